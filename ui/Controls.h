@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTableView>
 #include <QWidget>
+#include <array>
+#include <vector>
 
 class QPixmap;
 
@@ -63,15 +65,23 @@ class Rectangle : public QWidget {
 class ListBox : public QTableView {
     Q_OBJECT
   public:
+    static constexpr int kColumns = 2;
+    using Row = std::array<QString, kColumns>;
+
     explicit ListBox(QWidget* parent = nullptr);
     void deleteAllRows();
     void addRow(const QString& firstCell);  // the other cell empty
+    void addRows(std::vector<Row> rows);    // many rows at once, both cells given
     int lastIndex() const;                  // index of the last row, -1 when empty
     int rowCount() const;
     void setCell(int row, int column, const QString& text);
     QString cell(int row, int column) const;
     void setHeading(int column, const QString& text);
     QString heading(int column) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     class Model;

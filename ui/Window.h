@@ -67,6 +67,7 @@ class Window : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    void build(std::span<const Control> layout);
     QWidget* find(const char* name) const;
     QWidget* m_content = nullptr;
     QPushButton* m_default = nullptr;
@@ -88,7 +89,8 @@ W* sharedInstance() {
 // Opening a window: show it, bring it to the front and make it the active window.
 void open(QWidget* window);
 
-// Text colour (through the palette, so tests can read it back) and pixel size of a control.
+// Text colour (through the palette, so tests can read it back; 0x00RRGGBB like kRed) and pixel
+// size of a control.
 void setTextColour(QWidget* control, QRgb colour);
 QRgb textColour(const QWidget* control);
 void setFontSize(QWidget* control, int pixels);

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <set>
+#include <string>
+
+#include "app/Selection.h"
+#include "core/Globals.h"
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+using app::Selection;
+using testing_support::activeWindow;
+using testing_support::click;
+using testing_support::pressReturn;
+using testing_support::waitActive;
+
+class Procedures : public testing_support::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window = Selection::instance();
+        ui::open(window);
+        waitActive(window);
+    }
+    int windowCount() const {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ui::Window*>(w) != nullptr && w->isVisible()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    Selection* window = nullptr;
+};
+
+struct Procedure {
+    const char* radio;
+    std::int64_t choice;  // stored at once and on "next"; 0: none
+    const char* title;    // of the window that "next" opens, once that window exists
+};
+
+const Procedure kProcedures[] = {
+    {"Pressures", 0, "Pressures CH4"},
+    {"MolarVolumes", 0, "Molar Volume CH4"},
+    {"Temperatures", 0, "Temperatures CH4"},
+    {"Fugacities", 0, "Fugacities CH4"},
+    {"Homogenisation", 0, "Bubble-Dew point"},
+    {"LiquidVapour", 0, "Liquid Vapour Equilibrium"},
+    {"InternalEnergy", 1, "Thermodynamics CH4"},
+    {"Enthalpy", 2, "Thermodynamics CH4"},
+    {"Entropy", 3, "Thermodynamics CH4"},
+    {"HelmholtzEnergy", 4, "Thermodynamics CH4"},
+    {"GibbsEnergy", 5, "Thermodynamics CH4"},
+    {"HeatCapacityV", 6, "Heat Capacity CH4"},
+    {"JouleThomson", 7, "Joule-Thomson Coefficient and Speed of Sound CH4"},
+};
+
+const Selection::Route* routeOf(const char* radio) {
+    for (const Selection::Route& route : Selection::routes()) {
+        if (std::string_view(route.radio) == radio) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Procedures, StartsWithNothingChosenAndNextDoesNothing) {
+    EXPECT_EQ(window->windowTitle(), "Procedures");
+    for (const Procedure& p : kProcedures) {
+        EXPECT_FALSE(window->radio(p.radio)->isChecked()) << p.radio;
+    }
+    Globals::WindowChoice = 5;
+    const int before = windowCount();
+    click(window->button("PushButton1"));
+    EXPECT_EQ(Globals::WindowChoice, 5);
+    EXPECT_EQ(windowCount(), before);
+    EXPECT_EQ(activeWindow(), window);
+}
+
+TEST_F(Procedures, EveryRadioButtonHasOneRoute) {
+    std::set<std::string> routed;
+    for (const Selection::Route& route : Selection::routes()) {
+        EXPECT_TRUE(routed.insert(route.radio).second) << "twice: " << route.radio;
+        EXPECT_NE(window->radio(route.radio), nullptr) << route.radio;
+    }
+    EXPECT_EQ(window->findChildren<QRadioButton*>().size(), 13);
+    EXPECT_EQ(routed.size(), 13u);
+    // "next" tests " Molar Volumes" before " Pressures".
+    EXPECT_EQ(std::string_view(Selection::routes()[0].radio), "MolarVolumes");
+}
+
+// Each procedure: choosing it stores its caloric value at once (a non-caloric one leaves the
+// earlier value), "next" stores it again and opens its window, or nothing while that window does
+// not exist yet. The Procedures window stays open with the choice kept.
+TEST_F(Procedures, EachChoiceStoresItsValueAndOpensItsWindow) {
+    for (const Procedure& p : kProcedures) {
+        SCOPED_TRACE(p.radio);
+        const Selection::Route* route = routeOf(p.radio);
+        ASSERT_NE(route, nullptr);
+        EXPECT_EQ(route->choice, p.choice);
+
+        ui::open(window);
+        waitActive(window);
+        Globals::WindowChoice = 3;  // as if " Entropy (S)" had been chosen earlier
+        click(window->radio(p.radio));
+        EXPECT_TRUE(window->radio(p.radio)->isChecked());
+        EXPECT_EQ(Globals::WindowChoice, p.choice != 0 ? p.choice : 3);
+
+        Globals::WindowChoice = 0;
+        const int before = windowCount();
+        pressReturn(window->radio(p.radio));  // "next" is the default button
+        EXPECT_EQ(Globals::WindowChoice, p.choice);
+        if (route->open == nullptr) {
+            EXPECT_EQ(windowCount(), before);
+            EXPECT_EQ(activeWindow(), window);
+        } else {
+            QWidget* opened = QApplication::activeWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                opened = QApplication::activeWindow();
+                return opened != nullptr && opened != window;
+            }));
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->windowTitle().toStdString(), p.title);
+        }
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->radio(p.radio)->isChecked());
+    }
+}
+
+TEST_F(Procedures, NextTwiceShowsTheSameCalculatorWindow) {
+    const Procedure* routed = nullptr;
+    for (const Procedure& p : kProcedures) {
+        if (routeOf(p.radio)->open != nullptr) {
+            routed = &p;
+            break;
+        }
+    }
+    if (routed == nullptr) {
+        GTEST_SKIP() << "no calculator window is routed yet";
+    }
+    click(window->radio(routed->radio));
+    click(window->button("PushButton1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
+    QWidget* first = QApplication::activeWindow();
+    const int count = windowCount();
+    ui::open(window);
+    waitActive(window);
+    click(window->button("PushButton1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
+    EXPECT_EQ(QApplication::activeWindow(), first);
+    EXPECT_EQ(windowCount(), count);
+}
+
+}  // namespace

@@ -16,10 +16,11 @@ const char* g_program = "solvik-taval";
 // and end normally instead.
 void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr,
-                     "solvik-taval: cannot open a display (%s); start it with a virtual one: "
-                     "%s%s\n",
-                     qPrintable(message.section(u'\n', 0, 0)), kVirtualDisplay, g_program);
+                     "solvik-taval: cannot connect to the display%s%s; start it with a virtual "
+                     "one: %s%s\n",
+                     display.isEmpty() ? "" : " ", display.constData(), kVirtualDisplay, g_program);
         std::_Exit(1);
     }
     g_defaultHandler(type, context, message);

@@ -62,26 +62,35 @@ inline constexpr std::array<double, kEinsteinTerms> kIdealA{0.008449, 4.6942, 3.
 inline constexpr std::array<double, kEinsteinTerms> kIdealTheta{3.4004323, 10.26951575, 20.43932747,
                                                                 29.93744884, 79.13351945};
 
-// Which derivatives an evaluation must provide; the others may be left at 0.
+// Which derivatives an evaluation must provide; the others are left at 0.
 enum Need : unsigned {
     kNeedValue = 1u << 0,       // φ
-    kNeedTau = 1u << 1,         // φ_τ
-    kNeedTauTau = 1u << 2,      // φ_ττ
-    kNeedDelta = 1u << 3,       // φ_δ
-    kNeedDeltaDelta = 1u << 4,  // φ_δδ
-    kNeedDeltaTau = 1u << 5,    // φ_δτ
+    kNeedTau = 1u << 1,         // τ·φ_τ
+    kNeedTauTau = 1u << 2,      // τ²·φ_ττ
+    kNeedDelta = 1u << 3,       // δ·φ_δ
+    kNeedDeltaDelta = 1u << 4,  // δ²·φ_δδ
+    kNeedDeltaTau = 1u << 5,    // δ·τ·φ_δτ
     kNeedAll = (1u << 6) - 1,
 };
 
+// φ and its derivatives, each multiplied by the variables it is taken in: the form in which
+// the property formulas use them, and in which every term of the residual part is its own
+// value times a small factor.
 struct Derivatives {
-    double value = 0, tau = 0, tauTau = 0, delta = 0, deltaDelta = 0, deltaTau = 0;
+    double value = 0;       // φ
+    double tau = 0;         // τ·φ_τ
+    double tauTau = 0;      // τ²·φ_ττ
+    double delta = 0;       // δ·φ_δ
+    double deltaDelta = 0;  // δ²·φ_δδ
+    double deltaTau = 0;    // δ·τ·φ_δτ
 };
 
-// The residual part φr and its derivatives at (τ, δ). All zero unless τ > 0 and δ > 0.
+// The residual part φr at (τ, δ), evaluating only what need asks for. All zero unless τ > 0
+// and δ > 0.
 Derivatives residual(double tau, double delta, unsigned need);
 
-// The ideal part φ0, φ0_τ and φ0_ττ (the δ-derivatives stay 0). All zero unless τ > 0 and
-// δ > 0.
+// The ideal part φ0 (value, τ and ττ only; the δ-derivatives stay 0). All zero unless τ > 0
+// and δ > 0.
 Derivatives ideal(double tau, double delta, unsigned need);
 
 }  // namespace Globals::detail

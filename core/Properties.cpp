@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Properties of methane at (T, V) from the reduced Helmholtz energy. Each function evaluates the
-// residual part once, asking only for the derivatives its formula uses.
+// residual part once, asking only for the derivatives its formula uses, and takes them in the
+// scaled form (δ·φ_δ, τ²·φ_ττ, ...) in which its formula is written.
 #include <cmath>
 
 #include "core/Globals.h"
@@ -13,6 +14,12 @@ namespace {
 using detail::kCriticalTemperature;
 using detail::kCriticalVolume;
 using detail::kGasConstant;
+using detail::kNeedDelta;
+using detail::kNeedDeltaDelta;
+using detail::kNeedDeltaTau;
+using detail::kNeedTau;
+using detail::kNeedTauTau;
+using detail::kNeedValue;
 
 constexpr double kR = kGasConstant;
 // Only a fugacity coefficient whose logarithm is smaller than this in magnitude is formed.
@@ -22,13 +29,33 @@ bool inDomain(double T, double V) {
     return T > 0 && V > 0;
 }
 
-// A = 1 + δ·φr_δ − δ·τ·φr_δτ and B = 1 + 2·δ·φr_δ + δ²·φr_δδ, shared by cp, w and μ.
-double combinationA(double tau, double delta, const detail::Derivatives& r) {
-    return 1 + delta * r.delta - delta * tau * r.deltaTau;
+// The ideal and residual parts at (T, V), with the derivatives that need names.
+struct Parts {
+    detail::Derivatives i, r;
+};
+
+Parts evaluate(double T, double V, unsigned idealNeed, unsigned residualNeed) {
+    const double tau = kCriticalTemperature / T;
+    const double delta = kCriticalVolume / V;
+    Parts p;
+    if (idealNeed != 0) {
+        p.i = detail::ideal(tau, delta, idealNeed);
+    }
+    p.r = detail::residual(tau, delta, residualNeed);
+    return p;
 }
 
-double combinationB(double delta, const detail::Derivatives& r) {
-    return 1 + 2 * delta * r.delta + delta * delta * r.deltaDelta;
+// A = 1 + δ·φr_δ − δ·τ·φr_δτ and B = 1 + 2·δ·φr_δ + δ²·φr_δδ, shared by cp, w and μ.
+double combinationA(const detail::Derivatives& r) {
+    return 1 + r.delta - r.deltaTau;
+}
+double combinationB(const detail::Derivatives& r) {
+    return 1 + 2 * r.delta + r.deltaDelta;
+}
+
+// What cp, w and μ need: φ0_ττ, and φr_ττ, φr_δ, φr_δδ, φr_δτ.
+Parts secondOrder(double T, double V) {
+    return evaluate(T, V, kNeedTauTau, kNeedTauTau | kNeedDelta | kNeedDeltaDelta | kNeedDeltaTau);
 }
 
 }  // namespace
@@ -37,22 +64,18 @@ double Rarozovu_Pressure(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const auto r = detail::residual(tau, delta, detail::kNeedDelta);
-    return (1 + delta * r.delta) * kR * T / V;
+    const auto p = evaluate(T, V, 0, kNeedDelta);
+    return (1 + p.r.delta) * kR * T / V;
 }
 
 double Rarozovu_Fugacity(double T, double P, double V) {
     double logCoefficient = 0;
     if (inDomain(T, V)) {
-        const double tau = kCriticalTemperature / T;
-        const double delta = kCriticalVolume / V;
-        const auto r = detail::residual(tau, delta, detail::kNeedValue | detail::kNeedDelta);
+        const auto p = evaluate(T, V, 0, kNeedValue | kNeedDelta);
         // Where 1 + δ·φr_δ is not positive the logarithm is undefined: the fugacity is left
         // equal to the pressure.
-        if (delta * r.delta > -1) {
-            logCoefficient = r.value + delta * r.delta - std::log(1 + delta * r.delta);
+        if (p.r.delta > -1) {
+            logCoefficient = p.r.value + p.r.delta - std::log(1 + p.r.delta);
         }
     }
     if (std::abs(logCoefficient) < kFugacityExponentBound) {
@@ -65,109 +88,67 @@ double Rarozovu_Helmholtz(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const auto i = detail::ideal(tau, delta, detail::kNeedValue);
-    const auto r = detail::residual(tau, delta, detail::kNeedValue);
-    return kR * T * (i.value + r.value);
+    const auto p = evaluate(T, V, kNeedValue, kNeedValue);
+    return kR * T * (p.i.value + p.r.value);
 }
 
 double Rarozovu_Entropy(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const unsigned need = detail::kNeedValue | detail::kNeedTau;
-    const auto i = detail::ideal(tau, delta, need);
-    const auto r = detail::residual(tau, delta, need);
-    return kR * (tau * (i.tau + r.tau) - i.value - r.value);
+    const auto p = evaluate(T, V, kNeedValue | kNeedTau, kNeedValue | kNeedTau);
+    return kR * (p.i.tau + p.r.tau - p.i.value - p.r.value);
 }
 
 double Rarozovu_Energy(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const auto i = detail::ideal(tau, delta, detail::kNeedTau);
-    const auto r = detail::residual(tau, delta, detail::kNeedTau);
-    return kR * T * tau * (i.tau + r.tau);
+    const auto p = evaluate(T, V, kNeedTau, kNeedTau);
+    return kR * T * (p.i.tau + p.r.tau);
 }
 
 double Rarozovu_Enthalpy(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const auto i = detail::ideal(tau, delta, detail::kNeedTau);
-    const auto r = detail::residual(tau, delta, detail::kNeedTau | detail::kNeedDelta);
-    return kR * T * (1 + tau * (i.tau + r.tau) + delta * r.delta);
+    const auto p = evaluate(T, V, kNeedTau, kNeedTau | kNeedDelta);
+    return kR * T * (1 + p.i.tau + p.r.tau + p.r.delta);
 }
 
 double Rarozovu_Gibbs(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const auto i = detail::ideal(tau, delta, detail::kNeedValue);
-    const auto r = detail::residual(tau, delta, detail::kNeedValue | detail::kNeedDelta);
-    return kR * T * (1 + delta * r.delta + i.value + r.value);
+    const auto p = evaluate(T, V, kNeedValue, kNeedValue | kNeedDelta);
+    return kR * T * (1 + p.r.delta + p.i.value + p.r.value);
 }
 
 double Rarozovu_Cv(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const double tau = kCriticalTemperature / T;
-    const double delta = kCriticalVolume / V;
-    const auto i = detail::ideal(tau, delta, detail::kNeedTauTau);
-    const auto r = detail::residual(tau, delta, detail::kNeedTauTau);
-    return -kR * tau * tau * (i.tauTau + r.tauTau);
+    const auto p = evaluate(T, V, kNeedTauTau, kNeedTauTau);
+    return -kR * (p.i.tauTau + p.r.tauTau);
 }
-
-namespace {
-
-// The derivatives that cp, w and μ share: φ0_ττ, and φr_ττ, φr_δ, φr_δδ, φr_δτ.
-struct SecondOrder {
-    double tau, delta;
-    detail::Derivatives i, r;
-};
-
-SecondOrder secondOrder(double T, double V) {
-    SecondOrder s;
-    s.tau = kCriticalTemperature / T;
-    s.delta = kCriticalVolume / V;
-    s.i = detail::ideal(s.tau, s.delta, detail::kNeedTauTau);
-    s.r = detail::residual(
-        s.tau, s.delta,
-        detail::kNeedTauTau | detail::kNeedDelta | detail::kNeedDeltaDelta | detail::kNeedDeltaTau);
-    return s;
-}
-
-}  // namespace
 
 double Rarozovu_Cp(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const auto s = secondOrder(T, V);
-    const double cv = -kR * s.tau * s.tau * (s.i.tauTau + s.r.tauTau);
-    const double a = combinationA(s.tau, s.delta, s.r);
-    const double b = combinationB(s.delta, s.r);
-    return cv + kR * a * a / b;
+    const auto p = secondOrder(T, V);
+    const double cv = -kR * (p.i.tauTau + p.r.tauTau);
+    const double a = combinationA(p.r);
+    return cv + kR * a * a / combinationB(p.r);
 }
 
 double Rarozovu_Sound(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const auto s = secondOrder(T, V);
-    const double a = combinationA(s.tau, s.delta, s.r);
-    const double b = combinationB(s.delta, s.r);
-    const double w2 = (b - a * a / (s.tau * s.tau * (s.i.tauTau + s.r.tauTau))) * kR * T * 1000 /
+    const auto p = secondOrder(T, V);
+    const double a = combinationA(p.r);
+    const double w2 = (combinationB(p.r) - a * a / (p.i.tauTau + p.r.tauTau)) * kR * T * 1000 /
                       detail::kMolarMass;
     // Not positive (or NaN) in the unstable part of the two-phase region.
     return w2 > 0 ? std::sqrt(w2) : 0;
@@ -177,13 +158,10 @@ double Rarozovu_JouleThomson(double T, double V) {
     if (!inDomain(T, V)) {
         return 0;
     }
-    const auto s = secondOrder(T, V);
-    const double a = combinationA(s.tau, s.delta, s.r);
-    const double b = combinationB(s.delta, s.r);
-    const double delta = s.delta;
-    const double numerator =
-        delta * s.r.delta + delta * delta * s.r.deltaDelta + delta * s.tau * s.r.deltaTau;
-    const double denominator = a * a - s.tau * s.tau * (s.i.tauTau + s.r.tauTau) * b;
+    const auto p = secondOrder(T, V);
+    const double a = combinationA(p.r);
+    const double numerator = p.r.delta + p.r.deltaDelta + p.r.deltaTau;
+    const double denominator = a * a - (p.i.tauTau + p.r.tauTau) * combinationB(p.r);
     return -numerator / denominator * V / kR;
 }
 

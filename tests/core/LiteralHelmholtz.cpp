@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/core/LiteralHelmholtz.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/Helmholtz.h"
 
@@ -9,14 +11,26 @@ namespace literal {
 
 using namespace Globals::detail;
 
+namespace {
+
+double largestOf(std::initializer_list<double> products) {
+    double m = 0;
+    for (double x : products) {
+        m = std::max(m, std::abs(x));
+    }
+    return m;
+}
+
+}  // namespace
+
 ResidualSums residualSums(double tau, double delta) {
     ResidualSums s;
     if (!(tau > 0 && delta > 0)) {
         return s;
     }
-    auto add = [&s](int k, double term, double size) {
-        s.value[k] += term;
-        s.magnitude[k] += size;
+    auto add = [&s](int k, double sum, double largest) {
+        s.value[k] += sum;
+        s.largest[k] = std::max(s.largest[k], largest);
     };
     for (int i = 0; i < kResidualTerms; ++i) {
         const auto [n, d, t, c] = kResidual[i];
@@ -43,21 +57,37 @@ ResidualSums residualSums(double tau, double delta) {
                    c * (c - 1) * std::pow(delta, c - 2)) *
                   e;
         }
-        const double s1a = n * p * q1 * e, s1b = n * p * q * eT;
-        const double s2a = n * p * q2 * e, s2b = 2 * n * p * q1 * eT, s2c = n * p * q * eTT;
-        const double s3a = n * q * p1 * e, s3b = n * q * p * eD;
-        const double s4a = n * q * p2 * e, s4b = 2 * n * q * p1 * eD, s4c = n * q * p * eDD;
-        const double s5a = n * p1 * q1 * e, s5b = n * p1 * q * eT, s5c = n * p * q1 * eD,
-                     s5d = n * p * q * eDT;
-        add(0, n * p * q * e, std::abs(n * p * q * e));
-        add(1, n * p * (q1 * e + q * eT), std::abs(s1a) + std::abs(s1b));
+        add(0, n * p * q * e, largestOf({n * p * q * e}));
+        add(1, n * p * (q1 * e + q * eT), largestOf({n * p * q1 * e, n * p * q * eT}));
         add(2, n * p * (q2 * e + 2 * q1 * eT + q * eTT),
-            std::abs(s2a) + std::abs(s2b) + std::abs(s2c));
-        add(3, n * q * (p1 * e + p * eD), std::abs(s3a) + std::abs(s3b));
+            largestOf({n * p * q2 * e, 2 * n * p * q1 * eT, n * p * q * eTT}));
+        add(3, n * q * (p1 * e + p * eD), largestOf({n * q * p1 * e, n * q * p * eD}));
         add(4, n * q * (p2 * e + 2 * p1 * eD + p * eDD),
-            std::abs(s4a) + std::abs(s4b) + std::abs(s4c));
+            largestOf({n * q * p2 * e, 2 * n * q * p1 * eD, n * q * p * eDD}));
         add(5, n * (p1 * q1 * e + p1 * q * eT + p * q1 * eD + p * q * eDT),
-            std::abs(s5a) + std::abs(s5b) + std::abs(s5c) + std::abs(s5d));
+            largestOf({n * p1 * q1 * e, n * p1 * q * eT, n * p * q1 * eD, n * p * q * eDT}));
+    }
+    return s;
+}
+
+IdealSums idealSums(double tau, double delta) {
+    IdealSums s;
+    if (!(tau > 0 && delta > 0)) {
+        return s;
+    }
+    s.value = {kIdealA1 + std::log(delta) + kIdealA2 * tau + kIdealA3 * std::log(tau),
+               kIdealA2 + kIdealA3 / tau, -kIdealA3 / std::pow(tau, 2)};
+    s.largest = {largestOf({kIdealA1, std::log(delta), kIdealA2 * tau, kIdealA3 * std::log(tau)}),
+                 largestOf({kIdealA2, kIdealA3 / tau}), largestOf({kIdealA3 / std::pow(tau, 2)})};
+    for (int i = 0; i < kEinsteinTerms; ++i) {
+        const double e = std::exp(-kIdealTheta[i] * tau);
+        const double terms[3] = {
+            kIdealA[i] * std::log(1 - e), kIdealA[i] * kIdealTheta[i] * e / (1 - e),
+            -kIdealA[i] * std::pow(kIdealTheta[i], 2) * e / std::pow(1 - e, 2)};
+        for (int k = 0; k < 3; ++k) {
+            s.value[k] += terms[k];
+            s.largest[k] = std::max(s.largest[k], std::abs(terms[k]));
+        }
     }
     return s;
 }
@@ -70,158 +100,91 @@ double residual(std::int64_t selector, double tau, double delta) {
 }
 
 double ideal(std::int64_t selector, double tau, double delta) {
-    if (!(tau > 0 && delta > 0)) {
+    if (selector < 0 || selector > 2) {
         return 0;
     }
-    double phi = kIdealA1 + std::log(delta) + kIdealA2 * tau + kIdealA3 * std::log(tau);
-    double phiT = kIdealA2 + kIdealA3 / tau;
-    double phiTT = -kIdealA3 / std::pow(tau, 2);
-    for (int i = 0; i < kEinsteinTerms; ++i) {
-        const double e = std::exp(-kIdealTheta[i] * tau);
-        phi += kIdealA[i] * std::log(1 - e);
-        phiT += kIdealA[i] * kIdealTheta[i] * e / (1 - e);
-        phiTT -= kIdealA[i] * std::pow(kIdealTheta[i], 2) * e / std::pow(1 - e, 2);
+    return idealSums(tau, delta).value[selector];
+}
+
+const char* name(Property p) {
+    switch (p) {
+        case Property::Pressure:
+            return "pressure";
+        case Property::Fugacity:
+            return "fugacity";
+        case Property::Helmholtz:
+            return "helmholtz";
+        case Property::Entropy:
+            return "entropy";
+        case Property::Energy:
+            return "energy";
+        case Property::Enthalpy:
+            return "enthalpy";
+        case Property::Gibbs:
+            return "gibbs";
+        case Property::Cv:
+            return "cv";
+        case Property::Cp:
+            return "cp";
+        case Property::Sound:
+            return "sound";
+        case Property::JouleThomson:
+            return "joule_thomson";
     }
-    switch (selector) {
-        case 0:
-            return phi;
-        case 1:
-            return phiT;
-        case 2:
-            return phiTT;
-        default:
-            return 0;
+    return "?";
+}
+
+Inputs inputsAt(double T, double V) {
+    const double tau = kCriticalTemperature / T, delta = kCriticalVolume / V;
+    return {idealSums(tau, delta).value, residualSums(tau, delta).value};
+}
+
+double property(Property p, double T, double V, double P, const Inputs& in) {
+    if (!(T > 0 && V > 0)) {
+        return p == Property::Fugacity ? P : 0;
     }
-}
-
-namespace {
-
-constexpr double R = kGasConstant;
-
-bool inDomain(double T, double V) {
-    return T > 0 && V > 0;
-}
-double tauOf(double T) {
-    return kCriticalTemperature / T;
-}
-double deltaOf(double V) {
-    return kCriticalVolume / V;
-}
-
-double combinationA(double tau, double delta) {
-    return 1 + delta * residual(3, tau, delta) - delta * tau * residual(5, tau, delta);
-}
-
-double combinationB(double tau, double delta) {
-    return 1 + 2 * delta * residual(3, tau, delta) + std::pow(delta, 2) * residual(4, tau, delta);
-}
-
-}  // namespace
-
-double pressure(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double delta = deltaOf(V);
-    return (1 + delta * residual(3, tauOf(T), delta)) * R * T / V;
-}
-
-double fugacity(double T, double P, double V) {
-    double l = 0;
-    if (inDomain(T, V)) {
-        const double tau = tauOf(T), delta = deltaOf(V);
-        const double rD = residual(3, tau, delta);
-        if (delta * rD > -1) {
-            l = residual(0, tau, delta) + delta * rD - std::log(1 + delta * rD);
+    constexpr double R = kGasConstant;
+    const double tau = kCriticalTemperature / T, delta = kCriticalVolume / V;
+    const auto [i0, iT, iTT] = in.ideal;
+    const auto [r0, rT, rTT, rD, rDD, rDT] = in.residual;
+    const double a = 1 + delta * rD - delta * tau * rDT;
+    const double b = 1 + 2 * delta * rD + std::pow(delta, 2) * rDD;
+    const double cv = -R * std::pow(tau, 2) * (iTT + rTT);
+    switch (p) {
+        case Property::Pressure:
+            return (1 + delta * rD) * R * T / V;
+        case Property::Fugacity: {
+            const double l = delta * rD > -1 ? r0 + delta * rD - std::log(1 + delta * rD) : 0;
+            return std::abs(l) < 227 ? P * std::exp(l) : 0;
         }
+        case Property::Helmholtz:
+            return R * T * (i0 + r0);
+        case Property::Entropy:
+            return R * (tau * (iT + rT) - i0 - r0);
+        case Property::Energy:
+            return R * T * tau * (iT + rT);
+        case Property::Enthalpy:
+            return R * T * (1 + tau * (iT + rT) + delta * rD);
+        case Property::Gibbs:
+            return R * T * (1 + delta * rD + i0 + r0);
+        case Property::Cv:
+            return cv;
+        case Property::Cp:
+            return cv + R * std::pow(a, 2) / b;
+        case Property::Sound: {
+            const double w2 =
+                (b - std::pow(a, 2) / (std::pow(tau, 2) * (iTT + rTT))) * R * T * 1000 / kMolarMass;
+            return w2 > 0 ? std::sqrt(w2) : 0;
+        }
+        case Property::JouleThomson:
+            return -(delta * rD + std::pow(delta, 2) * rDD + delta * tau * rDT) /
+                   (std::pow(a, 2) - std::pow(tau, 2) * (iTT + rTT) * b) * V / R;
     }
-    return std::abs(l) < 227 ? P * std::exp(l) : 0;
+    return 0;
 }
 
-double helmholtz(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return R * T * (ideal(0, tau, delta) + residual(0, tau, delta));
-}
-
-double entropy(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return R * (tau * (ideal(1, tau, delta) + residual(1, tau, delta)) - ideal(0, tau, delta) -
-                residual(0, tau, delta));
-}
-
-double energy(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return R * T * tau * (ideal(1, tau, delta) + residual(1, tau, delta));
-}
-
-double enthalpy(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return R * T *
-           (1 + tau * (ideal(1, tau, delta) + residual(1, tau, delta)) +
-            delta * residual(3, tau, delta));
-}
-
-double gibbs(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return R * T *
-           (1 + delta * residual(3, tau, delta) + ideal(0, tau, delta) + residual(0, tau, delta));
-}
-
-double cv(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return -R * std::pow(tau, 2) * (ideal(2, tau, delta) + residual(2, tau, delta));
-}
-
-double cp(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    return cv(T, V) + R * std::pow(combinationA(tau, delta), 2) / combinationB(tau, delta);
-}
-
-double sound(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    const double w2 = (combinationB(tau, delta) -
-                       std::pow(combinationA(tau, delta), 2) /
-                           (std::pow(tau, 2) * (ideal(2, tau, delta) + residual(2, tau, delta)))) *
-                      R * T * 1000 / kMolarMass;
-    return w2 > 0 ? std::sqrt(w2) : 0;
-}
-
-double jouleThomson(double T, double V) {
-    if (!inDomain(T, V)) {
-        return 0;
-    }
-    const double tau = tauOf(T), delta = deltaOf(V);
-    const double numerator = delta * residual(3, tau, delta) +
-                             std::pow(delta, 2) * residual(4, tau, delta) +
-                             delta * tau * residual(5, tau, delta);
-    const double denominator = std::pow(combinationA(tau, delta), 2) -
-                               std::pow(tau, 2) * (ideal(2, tau, delta) + residual(2, tau, delta)) *
-                                   combinationB(tau, delta);
-    return -numerator / denominator * V / R;
+double property(Property p, double T, double V, double P) {
+    return property(p, T, V, P, inputsAt(T, V));
 }
 
 }  // namespace literal

@@ -9,29 +9,56 @@
 
 namespace literal {
 
-// The six residual sums φr, φr_τ, φr_ττ, φr_δ, φr_δδ, φr_δτ (indexed by the derivative
-// selector), and for each the sum of the magnitudes of its contributions: the scale against
-// which a sum that is near zero by cancellation is compared.
+// The residual sums φr, φr_τ, φr_ττ, φr_δ, φr_δδ, φr_δτ (indexed by the derivative selector),
+// and for each the largest magnitude of the products added into it: the scale against which a
+// sum that is near zero by cancellation is compared.
 struct ResidualSums {
     std::array<double, 6> value{};
-    std::array<double, 6> magnitude{};
+    std::array<double, 6> largest{};
+};
+
+// The same for the ideal part: φ0, φ0_τ, φ0_ττ.
+struct IdealSums {
+    std::array<double, 3> value{};
+    std::array<double, 3> largest{};
 };
 
 ResidualSums residualSums(double tau, double delta);
+IdealSums idealSums(double tau, double delta);
 double residual(std::int64_t selector, double tau, double delta);
 double ideal(std::int64_t selector, double tau, double delta);
 
-// The properties, each asking the two functions above for one quantity per call.
-double pressure(double T, double V);
-double fugacity(double T, double P, double V);
-double helmholtz(double T, double V);
-double entropy(double T, double V);
-double energy(double T, double V);
-double enthalpy(double T, double V);
-double gibbs(double T, double V);
-double cv(double T, double V);
-double cp(double T, double V);
-double sound(double T, double V);
-double jouleThomson(double T, double V);
+enum class Property {
+    Pressure,
+    Fugacity,
+    Helmholtz,
+    Entropy,
+    Energy,
+    Enthalpy,
+    Gibbs,
+    Cv,
+    Cp,
+    Sound,
+    JouleThomson
+};
+inline constexpr std::array kProperties{
+    Property::Pressure, Property::Fugacity, Property::Helmholtz,   Property::Entropy,
+    Property::Energy,   Property::Enthalpy, Property::Gibbs,       Property::Cv,
+    Property::Cp,       Property::Sound,    Property::JouleThomson};
+const char* name(Property p);
+
+// The derivatives of the reduced Helmholtz energy that the property formulas take.
+struct Inputs {
+    std::array<double, 3> ideal{};     // φ0, φ0_τ, φ0_ττ
+    std::array<double, 6> residual{};  // φr, φr_τ, φr_ττ, φr_δ, φr_δδ, φr_δτ
+};
+
+Inputs inputsAt(double T, double V);
+
+// A property at (T, V) by its textbook formula from the given derivatives (P is the pressure
+// given to the fugacity; the other properties ignore it), with the domain guards of the core.
+double property(Property p, double T, double V, double P, const Inputs& in);
+// The same from the literal sums.
+double property(Property p, double T, double V, double P = 0);
 
 }  // namespace literal

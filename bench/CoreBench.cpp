@@ -170,6 +170,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
+#ifndef __OPTIMIZE__
+    std::printf("note: built without optimisation; the ratios say little about a release build\n");
+#endif
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -75,11 +75,14 @@ class Window : public QMainWindow {
 };
 
 // The live window of class W (not one that is closing), or a new one built from its layout.
-// Never shows it.
+// Never shows it. The class must match exactly: a window of a subclass of W is not W's.
 template <class W>
 W* sharedInstance() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<W*>(w); found != nullptr && !found->isClosing()) {
+        if (w->metaObject() != &W::staticMetaObject) {
+            continue;
+        }
+        if (auto* found = static_cast<W*>(w); !found->isClosing()) {
             return found;
         }
     }

@@ -410,7 +410,8 @@ TEST_F(Builder, SharedInstanceIsTheLiveWindowUntilItCloses) {
     ui::open(hidden);
     waitActive(hidden);
 
-    Fixture* first = Fixture::instance();
+    Fixture* first = Fixture::instance();  // not the window of its subclass
+    EXPECT_NE(static_cast<Fixture*>(hidden), first);
     EXPECT_TRUE(first->isVisible());  // its layout says visible
     type(first->field("entryB"), "typed");
     EXPECT_EQ(Fixture::instance(), first);

@@ -84,33 +84,37 @@ TEST_F(ListBoxTest, RowsHeadingsAndCells) {
     EXPECT_EQ(table->heading(0), "T/˚C");  // headings stay
 }
 
-// An isochore may have 100 000 rows; filling the table row by row must stay quick, and the view
-// must show the last rows when scrolled down.
+// An isochore may have 100 000 rows. Filling the table row by row must cost the same for every
+// row: a cost that grows with the rows already there would take many seconds here. (The bounds
+// leave room for a loaded machine; unloaded, each fill takes about a tenth of a second.)
 TEST_F(ListBoxTest, OneHundredThousandRowsFillQuickly) {
     testing_support::waitActive(window);
     constexpr int kRows = 100000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRows; ++i) {
-        table->addRow(ui::numberText(static_cast<double>(i)));
-        table->setCell(table->lastIndex(), 1, ui::numberText(i * 0.5));
-    }
-    QCoreApplication::processEvents();
-    const qint64 rowByRow = timer.restart();
-
     std::vector<ui::ListBox::Row> rows(kRows);
     for (int i = 0; i < kRows; ++i) {
         rows[i] = {ui::numberText(static_cast<double>(i)), ui::numberText(i * 0.5)};
     }
-    table->deleteAllRows();
-    table->addRows(std::move(rows));
-    QCoreApplication::processEvents();
-    const qint64 atOnce = timer.elapsed();
 
-    EXPECT_LT(rowByRow, 1000) << "ms for " << kRows << " rows one by one";
-    EXPECT_LT(atOnce, 500) << "ms for " << kRows << " rows at once";
+    QElapsedTimer timer;
+    timer.start();
+    for (const ui::ListBox::Row& row : rows) {
+        table->addRow(row[0]);
+        table->setCell(table->lastIndex(), 1, row[1]);
+    }
+    QCoreApplication::processEvents();
+    const qint64 rowByRow = timer.restart();
     EXPECT_EQ(table->rowCount(), kRows);
     EXPECT_EQ(table->cell(kRows - 1, 1), "49999.5");
+
+    table->deleteAllRows();
+    table->addRows(rows);
+    QCoreApplication::processEvents();
+    const qint64 atOnce = timer.elapsed();
+    EXPECT_EQ(table->rowCount(), kRows);
+    EXPECT_EQ(table->cell(kRows - 1, 0), "99999");
+
+    EXPECT_LT(rowByRow, 2000) << "ms for " << kRows << " rows one by one";
+    EXPECT_LT(atOnce, 1000) << "ms for " << kRows << " rows at once";
 
     table->scrollToBottom();
     QCoreApplication::processEvents();

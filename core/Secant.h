@@ -57,6 +57,18 @@ inline constexpr double kSaturationTVPrevious = 140.62905;
 inline constexpr double kSaturationTVLow = 90.6941;
 inline constexpr double kSaturationTVHigh = 190.564;
 
+// The saturated volumes rise with an infinite slope at the critical point, so there an estimate
+// good to the step tolerance in temperature can still miss the volume by more than the residual
+// tolerance. Such an estimate is a root all the same when the residual (continuous inside the
+// range of the formula) changes sign within a relative 1e-9 of it, the probes kept inside the
+// range.
+template <class Residual>
+bool signChangesNear(Residual& F, double x) {
+    const double below = F(std::max(x * (1 - 1e-9), kSaturationTVLow));
+    const double above = F(std::min(x * (1 + 1e-9), kSaturationTVHigh));
+    return (below <= 0 && above >= 0) || (below >= 0 && above <= 0);
+}
+
 // Runs the damped secant on the residual F. first is the first approach (used by Solver only);
 // target is the value the residual is measured against (the given pressure or molar volume).
 template <class Residual>
@@ -125,7 +137,9 @@ SolveResult dampedSecant(Residual&& F, double first, double target, SecantVarian
             return r;
         }
         if (std::abs(dx / x) < kRelativeStepTolerance || f == 0) {
-            const bool root = std::isfinite(x) && std::isfinite(f) && std::abs(f) <= tolerance;
+            const bool root = std::isfinite(x) && std::isfinite(f) &&
+                              (std::abs(f) <= tolerance ||
+                               (variant == SecantVariant::SaturationTV && signChangesNear(F, x)));
             r.status = root ? SolveStatus::Root : SolveStatus::NotARoot;
             r.root = root ? x : 0;
             return r;

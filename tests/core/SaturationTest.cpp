@@ -95,13 +95,26 @@ TEST(Saturation, InversesRefuseEstimatesThatAreNoRoots) {
     EXPECT_EQ(negative.status, detail::SolveStatus::NotARoot);
     EXPECT_LT(negative.estimate, 1e-12);
     EXPECT_EQ(SaturationT(-1), 0);
+}
 
-    // At the critical volume the liquid curve rises with an infinite slope: the run stops
-    // 5e-11 K below 190.564 K, where the volume is still 7e-3 cm³/mol short.
+// At the critical point the saturated volumes change with an infinite slope: a run stops when
+// its step in temperature is small, while the volume can still miss by more than the residual
+// tolerance. Those estimates lie next to a change of sign, so they are roots.
+TEST(Saturation, VolumesNearTheCriticalVolumeFindTheirTemperature) {
     const auto critical = detail::solveSaturationTV(kCriticalVolume);
-    EXPECT_EQ(critical.status, detail::SolveStatus::NotARoot);
-    EXPECT_NEAR(critical.estimate, 190.564, 1e-9);
-    EXPECT_EQ(SaturationTV(kCriticalVolume), 0);
+    EXPECT_EQ(critical.status, detail::SolveStatus::Root);
+    EXPECT_NEAR(SaturationTV(kCriticalVolume), 190.564, 1e-9);
+
+    for (double offset : {-0.1, -0.05, -0.02, -1e-3, 1e-3, 0.01, 0.02, 0.1}) {
+        const double V = kCriticalVolume + offset;
+        const std::int64_t phase = offset > 0 ? 0 : 1;
+        const double T = SaturationTV(V);
+        ASSERT_GT(T, 190.5) << offset;
+        ASSERT_LE(T, 190.564) << offset;
+        const double below = SaturationV(phase, T * (1 - 1e-9)) - V;
+        const double above = SaturationV(phase, std::min(T * (1 + 1e-9), 190.564)) - V;
+        EXPECT_LE(below * above, 0) << offset;
+    }
 }
 
 TEST(Saturation, VolumesOutsideTheFormulaHaveNoTemperature) {

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "windows/state/PressuresWindow.h"
 
 namespace app {
 
@@ -77,8 +78,8 @@ constexpr ui::Control kLayout[] = {
 // One line per route, in the order "next" tests them (not the order on screen). A calculator
 // window joins by naming its open function, e.g. &openWindow<PressuresWindow>.
 constexpr Selection::Route kRoutes[] = {
-    {"MolarVolumes", 0, nullptr},     // VolumeWindow
-    {"Pressures", 0, nullptr},        // PressuresWindow
+    {"MolarVolumes", 0, nullptr},  // VolumeWindow
+    {"Pressures", 0, &openWindow<PressuresWindow>},
     {"Temperatures", 0, nullptr},     // TemperatureWindow
     {"Fugacities", 0, nullptr},       // FugacityWindow
     {"Homogenisation", 0, nullptr},   // BubbleDewPoint

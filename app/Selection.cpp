@@ -26,24 +26,12 @@ constexpr ui::Control radioButton(const char* name, int top, int width, const ch
             .fontSize = 14};
 }
 
+// clang-format off
 constexpr ui::Control kLayout[] = {
-    {.name = "StaticText1",
-     .kind = Kind::Label,
-     .left = 20,
-     .top = 20,
-     .width = 200,
-     .height = 22,
-     .text = "Calculation procedure",
-     .fontSize = 18},
-    {.name = "PushButton1",
-     .kind = Kind::PushButton,
-     .left = 220,
-     .top = 485,
-     .width = 75,
-     .height = 30,
-     .text = "next",
-     .fontSize = 14,
-     .isDefault = true},
+    {.name = "StaticText1", .kind = Kind::Label, .left = 20, .top = 20, .width = 200, .height = 22,
+     .text = "Calculation procedure", .fontSize = 18},
+    {.name = "PushButton1", .kind = Kind::PushButton, .left = 220, .top = 485, .width = 75,
+     .height = 30, .text = "next", .fontSize = 14, .isDefault = true},
     radioButton("Enthalpy", 270, 240, " Relative enthalpy (H)"),
     radioButton("Entropy", 300, 240, " Entropy (S)"),
     radioButton("HelmholtzEnergy", 330, 240, " Relative Helmholtz energy (A)"),
@@ -57,23 +45,12 @@ constexpr ui::Control kLayout[] = {
     radioButton("HeatCapacityV", 390, 260, " Heat Capacity (constant volume)"),
     radioButton("JouleThomson", 440, 260, " Joule-Thomson Coefficient"),
     radioButton("LiquidVapour", 210, 240, " Liquid-Vapour Equilibrium"),
-    {.name = "Label1",
-     .kind = Kind::Label,
-     .left = 64,
-     .top = 410,
-     .width = 231,
-     .height = 22,
-     .text = "Heat Capacity (constant pressure)",
-     .fontSize = 14},
-    {.name = "Label2",
-     .kind = Kind::Label,
-     .left = 64,
-     .top = 460,
-     .width = 141,
-     .height = 22,
-     .text = "Speed of Sound",
-     .fontSize = 14},
+    {.name = "Label1", .kind = Kind::Label, .left = 64, .top = 410, .width = 231, .height = 22,
+     .text = "Heat Capacity (constant pressure)", .fontSize = 14},
+    {.name = "Label2", .kind = Kind::Label, .left = 64, .top = 460, .width = 141, .height = 22,
+     .text = "Speed of Sound", .fontSize = 14},
 };
+// clang-format on
 
 // One line per route, in the order "next" tests them (not the order on screen). A calculator
 // window joins by naming its open function, e.g. &openWindow<PressuresWindow>.

@@ -62,23 +62,14 @@ TEST(Menus, EveryWindowShowsTheSameMenus) {
     procedures->close();
 }
 
+// clang-format off
 constexpr ui::Control kLayout[] = {
-    {.name = "entry",
-     .kind = ui::Kind::TextField,
-     .left = 10,
-     .top = 10,
-     .width = 100,
-     .height = 22,
-     .fontSize = 16},
-    {.name = "go",
-     .kind = ui::Kind::PushButton,
-     .left = 10,
-     .top = 40,
-     .width = 75,
-     .height = 30,
-     .text = "go",
-     .fontSize = 14},
+    {.name = "entry", .kind = ui::Kind::TextField, .left = 10, .top = 10, .width = 100,
+     .height = 22, .fontSize = 16},
+    {.name = "go", .kind = ui::Kind::PushButton, .left = 10, .top = 40, .width = 75, .height = 30,
+     .text = "go", .fontSize = 14},
 };
+// clang-format on
 
 class FieldWindow : public ui::Window {
     Q_OBJECT

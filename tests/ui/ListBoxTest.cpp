@@ -13,15 +13,12 @@ namespace {
 
 using ui::Kind;
 
+// clang-format off
 constexpr ui::Control kLayout[] = {
-    {.name = "table",
-     .kind = Kind::ListBox,
-     .left = 10,
-     .top = 10,
-     .width = 240,
-     .height = 300,
+    {.name = "table", .kind = Kind::ListBox, .left = 10, .top = 10, .width = 240, .height = 300,
      .fontSize = 12},
 };
+// clang-format on
 
 class TableWindow : public ui::Window {
     Q_OBJECT

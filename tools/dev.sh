@@ -31,9 +31,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=build
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIK_BUILD_GUI=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 if [ "$mode" = test ]; then

@@ -22,8 +22,7 @@ class Procedures : public testing_support::WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         window = Selection::instance();
-        ui::open(window);
-        waitActive(window);
+        testing_support::openAndWait(window);
     }
     int windowCount() const {
         int count = 0;
@@ -103,8 +102,7 @@ TEST_F(Procedures, EachChoiceStoresItsValueAndOpensItsWindow) {
         ASSERT_NE(route, nullptr);
         EXPECT_EQ(route->choice, p.choice);
 
-        ui::open(window);
-        waitActive(window);
+        testing_support::openAndWait(window);
         Globals::WindowChoice = 3;  // as if " Entropy (S)" had been chosen earlier
         click(window->radio(p.radio));
         EXPECT_TRUE(window->radio(p.radio)->isChecked());
@@ -147,8 +145,7 @@ TEST_F(Procedures, NextTwiceShowsTheSameCalculatorWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
     QWidget* first = QApplication::activeWindow();
     const int count = windowCount();
-    ui::open(window);
-    waitActive(window);
+    testing_support::openAndWait(window);
     click(window->button("PushButton1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
     EXPECT_EQ(QApplication::activeWindow(), first);

@@ -87,8 +87,7 @@ TEST_F(StartUp, NextOpensTheOneProceduresWindow) {
     EXPECT_EQ(activeWindow(), procedures);
     EXPECT_EQ(procedures->windowTitle(), "Procedures");
 
-    ui::open(start);
-    waitActive(start);
+    testing_support::openAndWait(start);
     pressReturn(start);  // the default button
     waitActive(procedures);
     EXPECT_EQ(app::Selection::instance(), procedures);
@@ -100,8 +99,7 @@ TEST_F(StartUp, NextOpensTheOneProceduresWindow) {
 TEST_F(StartUp, QuitEndsTheProgramFromAnyWindow) {
     QPointer<app::Start> start = app::startUp();
     QPointer<app::Selection> procedures = app::Selection::instance();
-    ui::open(procedures);
-    waitActive(procedures);
+    testing_support::openAndWait(procedures);
     QTimer::singleShot(0, procedures, [procedures] {
         QTest::keyClick(procedures, Qt::Key_Q, Qt::ControlModifier);
     });

@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "core/Globals.h"
+#include "ui/Window.h"
 
 namespace testing_support {
 
@@ -31,6 +32,11 @@ void WindowTest::TearDown() {
 void waitActive(QWidget* window) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window))
         << "window \"" << window->windowTitle().toStdString() << "\" never became active";
+}
+
+void openAndWait(QWidget* window) {
+    ui::open(window);
+    waitActive(window);
 }
 
 void type(QLineEdit* field, const QString& text) {

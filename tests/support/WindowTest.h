@@ -33,6 +33,8 @@ T* find(QWidget* window, const char* name) {
 
 // Shows nothing itself; waits until `window` is the active window (its activation handler ran).
 void waitActive(QWidget* window);
+// Opens `window` as the program does (show, raise, activate) and waits until it is active.
+void openAndWait(QWidget* window);
 // Focuses the field, selects all and types `text` key by key (an empty text clears it).
 void type(QLineEdit* field, const QString& text);
 // Clicks a push or radio button with the mouse.

@@ -233,8 +233,7 @@ TEST_F(Builder, RadioButtonsFormOneGroupPerHolder) {
 
 TEST_F(Builder, HiddenControlsStayHidden) {
     Fixture* w = Fixture::instance();
-    ui::open(w);
-    waitActive(w);
+    testing_support::openAndWait(w);
     EXPECT_FALSE(w->label("secret")->isVisible());
     EXPECT_TRUE(w->label("heading")->isVisible());
     EXPECT_TRUE(w->radio("Kelvin")->isVisible());
@@ -277,10 +276,8 @@ TEST_F(Builder, ActivationHandlerRunsOnEveryActivation) {
     waitActive(w);
     EXPECT_EQ(w->activations, 1);
     HiddenFixture* other = HiddenFixture::instance();
-    ui::open(other);
-    waitActive(other);
-    ui::open(w);
-    waitActive(w);
+    testing_support::openAndWait(other);
+    testing_support::openAndWait(w);
     EXPECT_EQ(w->activations, 2);
     EXPECT_TRUE(w->calls.empty());
 }
@@ -290,8 +287,7 @@ TEST_F(Builder, SharedInstanceIsTheLiveWindowUntilItCloses) {
     EXPECT_FALSE(hidden->isVisible());  // the accessor never shows
     EXPECT_EQ(HiddenFixture::instance(), hidden);
     EXPECT_FALSE(hidden->isVisible());
-    ui::open(hidden);
-    waitActive(hidden);
+    testing_support::openAndWait(hidden);
 
     Fixture* first = Fixture::instance();  // not the window of its subclass
     EXPECT_NE(static_cast<Fixture*>(hidden), first);

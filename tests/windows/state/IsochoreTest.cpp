@@ -40,8 +40,7 @@ class IsochoreTest : public testing_support::WindowTest {
     void openWith(double v) {
         Globals::MolarVol = v;
         window = Isochore::instance();
-        ui::open(window);
-        testing_support::waitActive(window);
+        testing_support::openAndWait(window);
     }
     void fill(const char* min, const char* max, const char* step) {
         type(find<QLineEdit>(window, "minimum"), min);
@@ -66,8 +65,7 @@ class IsochoreTest : public testing_support::WindowTest {
 
 TEST_F(IsochoreTest, UserGoesFromPressuresToIsochoreAndTabulates) {
     auto* pressures = PressuresWindow::instance();
-    ui::open(pressures);
-    testing_support::waitActive(pressures);
+    testing_support::openAndWait(pressures);
     type(find<QLineEdit>(pressures, "dataEntry"), "50");
     click(find<QPushButton>(pressures, "PushButton1"));
     window = Isochore::instance();
@@ -161,10 +159,8 @@ TEST_F(IsochoreTest, TypingEmptiesTheTableAndActivationAlsoTheExportLabels) {
     calculate();
     Globals::MolarVol = 80;  // another window stores a new molar volume meanwhile
     auto* pressures = PressuresWindow::instance();
-    ui::open(pressures);
-    testing_support::waitActive(pressures);
-    ui::open(window);
-    testing_support::waitActive(window);
+    testing_support::openAndWait(pressures);
+    testing_support::openAndWait(window);
     EXPECT_EQ(list()->rowCount(), 0);
     EXPECT_EQ(text("filename0"), "");
     EXPECT_EQ(text("filename1"), "");

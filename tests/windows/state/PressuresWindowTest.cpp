@@ -23,8 +23,7 @@ class PressuresWindowTest : public testing_support::WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         window = PressuresWindow::instance();
-        ui::open(window);
-        testing_support::waitActive(window);
+        testing_support::openAndWait(window);
     }
     QLineEdit* volume() { return find<QLineEdit>(window, "dataEntry"); }
     QLineEdit* temperature() { return find<QLineEdit>(window, "dataEntry1"); }
@@ -201,8 +200,7 @@ TEST_F(PressuresWindowTest, ActivationSetsTheUnitAndKeepsTypedText) {
     click(find<QPushButton>(window, "PushButton1"));
     auto* isochore = Isochore::instance();
     testing_support::waitActive(isochore);
-    ui::open(window);
-    testing_support::waitActive(window);
+    testing_support::openAndWait(window);
     EXPECT_EQ(volume()->text(), "42");
     EXPECT_EQ(find<QLabel>(isochore, "ResultV")->text(), "42");
 }

@@ -15,14 +15,14 @@ using app::Selection;
 using testing_support::activeWindow;
 using testing_support::click;
 using testing_support::pressReturn;
-using testing_support::waitActive;
+using testing_support::openAndWait;
 
 class Procedures : public testing_support::WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
         window = Selection::instance();
-        testing_support::openAndWait(window);
+        openAndWait(window);
     }
     int windowCount() const {
         int count = 0;
@@ -102,7 +102,7 @@ TEST_F(Procedures, EachChoiceStoresItsValueAndOpensItsWindow) {
         ASSERT_NE(route, nullptr);
         EXPECT_EQ(route->choice, p.choice);
 
-        testing_support::openAndWait(window);
+        openAndWait(window);
         Globals::WindowChoice = 3;  // as if " Entropy (S)" had been chosen earlier
         click(window->radio(p.radio));
         EXPECT_TRUE(window->radio(p.radio)->isChecked());
@@ -145,7 +145,7 @@ TEST_F(Procedures, NextTwiceShowsTheSameCalculatorWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
     QWidget* first = QApplication::activeWindow();
     const int count = windowCount();
-    testing_support::openAndWait(window);
+    openAndWait(window);
     click(window->button("PushButton1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
     EXPECT_EQ(QApplication::activeWindow(), first);

@@ -14,8 +14,8 @@ namespace {
 using app::Selection;
 using testing_support::activeWindow;
 using testing_support::click;
-using testing_support::pressReturn;
 using testing_support::openAndWait;
+using testing_support::pressReturn;
 
 class Procedures : public testing_support::WindowTest {
   protected:

@@ -7,13 +7,13 @@
 #include "core/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Number.h"
+#include "windows/Units.h"
 #include "windows/state/IsochoreExport.h"
 
 namespace {
 
 using ui::Kind;
 
-constexpr double kCelsiusOffset = 273.15;
 const QString kPutNumber = QStringLiteral("put number");
 
 const ui::WindowSpec kWindow{.title = "Isochore CH4", .width = 305, .height = 470};
@@ -83,7 +83,7 @@ void Isochore::Event_Activate() {
     const double v = Globals::MolarVol;
     label("ResultV")->setText(ui::numberText(v));
     // No guard: a molar volume of 0 shows an infinite density.
-    label("ResultV1")->setText(ui::numberText(16.0428 / v));
+    label("ResultV1")->setText(ui::numberText(units::kMolarMass / v));
     label("StaticText3")->setText("cm³/mol");
     label("StaticText9")->setText("g/cm³");
     label("filename0")->clear();
@@ -133,17 +133,18 @@ void Isochore::calculate_Action() {
     if (valid) {
         const double v = Globals::MolarVol;
         // The running temperature is kept in kelvin, so the rows carry the rounding of that sum.
-        const auto kelvins =
-            isochore::sweep((r.min - r.step) + kCelsiusOffset, r.step, kCelsiusOffset + r.max);
+        const auto kelvins = isochore::sweep((r.min - r.step) + units::kCelsiusOffset, r.step,
+                                             units::kCelsiusOffset + r.max);
         if (!kelvins) {
             refuseStep();
         } else {
+            std::vector<ui::ListBox::Row> rows;
+            rows.reserve(kelvins->size());
             for (const double t : *kelvins) {
-                list->addRow(" ");
-                const int row = list->lastIndex();
-                list->setCell(row, 0, ui::numberText(t - kCelsiusOffset));
-                list->setCell(row, 1, ui::numberText(Globals::Rarozovu_Pressure(t, v)));
+                rows.push_back({ui::numberText(t - units::kCelsiusOffset),
+                                ui::numberText(Globals::Rarozovu_Pressure(t, v))});
             }
+            list->addRows(std::move(rows));
         }
     }
     label("filename1")->clear();

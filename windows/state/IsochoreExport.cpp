@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "ui/Number.h"
+#include "windows/Units.h"
 
 namespace isochore {
 
@@ -29,7 +30,7 @@ QString fileName(double v) {
 }
 
 QByteArray fileContent(double v, const std::vector<double>& celsius) {
-    const double density = v > 0 ? 16.0428 / v : 0;
+    const double density = v > 0 ? units::kMolarMass / v : 0;
     QString text =
         "Gas: CH4\n"
         "reference: Rarozovu and Zaraza (1991)\n"
@@ -45,7 +46,7 @@ QByteArray fileContent(double v, const std::vector<double>& celsius) {
         "(Celsius), (MPa)\n";
     for (const double t : celsius) {
         text += ui::numberText(t) + ", " +
-                ui::numberText(Globals::Rarozovu_Pressure(t + 273.15, v)) + '\n';
+                ui::numberText(Globals::Rarozovu_Pressure(t + units::kCelsiusOffset, v)) + '\n';
     }
     // Every text of the file is ASCII, which every Windows ANSI code page encodes alike.
     return text.toLatin1();

@@ -8,13 +8,13 @@
 #include "app/Pictures.h"
 #include "core/Globals.h"
 #include "ui/Number.h"
+#include "windows/Units.h"
 #include "windows/state/Isochore.h"
 
 namespace {
 
 using ui::Kind;
 
-constexpr double kCelsiusOffset = 273.15;
 constexpr double kCriticalTemperature = 190.564;  // K
 // Below these the equation of state is not evaluated.
 constexpr double kLowestMolarVolume = 15;  // cm³/mol
@@ -98,7 +98,7 @@ void PressuresWindow::clearResult() {
 void PressuresWindow::readTemperature() {
     const double typed = ui::parseNumber(field("dataEntry1")->text());
     if (radio("Celsius")->isChecked()) {
-        Globals::TempKelvin = typed + kCelsiusOffset;
+        Globals::TempKelvin = typed + units::kCelsiusOffset;
     }
     if (radio("Kelvin")->isChecked()) {
         Globals::TempKelvin = typed;
@@ -109,8 +109,8 @@ void PressuresWindow::dataEntry_TextChange() {
     const double v = ui::parseNumber(field("dataEntry")->text());
     Globals::MolarVol = v;
     if (v > 0) {
-        label("Density")->setText("corresponding density = " + ui::numberText(16042.8 / v) +
-                                  " kg/m³");
+        label("Density")->setText(
+            "corresponding density = " + ui::numberText(units::kMolarMassPerMille / v) + " kg/m³");
     } else {
         label("Density")->setText("corresponding density");
     }

@@ -10,7 +10,8 @@
 // instance per class (ui::sharedInstance, through the class's static instance()). The start window
 // opens the Procedures window (Selection), whose route table opens each calculator window; the
 // calculator windows exchange values only through Globals (core/). The pictures that canvases
-// show come from the accessors in app/Pictures.h, each loaded once from the compiled resources.
+// show come from the accessors in resources/Pictures.h, each loaded once from the compiled
+// resources.
 #pragma once
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Start.h"
 
-#include "app/Pictures.h"
 #include "app/Selection.h"
+#include "resources/Pictures.h"
 
 namespace app {
 

@@ -52,11 +52,18 @@ struct Control {
     bool systemFont = false;            // the toolkit's font instead of Arial
 };
 
+// Where a new window appears.
+enum class Placement {
+    WindowManager,          // code 0: wherever the window manager puts it
+    CentredOnActiveScreen,  // code 2: centred on the screen that holds the active window
+};
+
 struct WindowSpec {
     const char* title;
     int width;  // content size in pixels, fixed
     int height;
     bool visibleWhenBuilt = true;
+    Placement placement = Placement::WindowManager;
 };
 
 }  // namespace ui

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QPixmap>
 
-#include "app/Pictures.h"
 #include "app/Start.h"
+#include "resources/Pictures.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 

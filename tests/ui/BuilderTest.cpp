@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "app/Pictures.h"
+#include "resources/Pictures.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
 #include "ui/Window.h"

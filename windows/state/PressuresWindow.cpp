@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/Pictures.h"
 #include "core/Globals.h"
+#include "resources/Pictures.h"
 #include "ui/Number.h"
 #include "windows/Units.h"
 #include "windows/state/Isochore.h"
@@ -98,7 +98,7 @@ void PressuresWindow::clearResult() {
 void PressuresWindow::readTemperature() {
     const double typed = ui::parseNumber(field("dataEntry1")->text());
     if (radio("Celsius")->isChecked()) {
-        Globals::TempKelvin = typed + units::kCelsiusOffset;
+        Globals::TempKelvin = units::kelvinFromCelsius(typed);
     }
     if (radio("Kelvin")->isChecked()) {
         Globals::TempKelvin = typed;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/Pictures.h"
+#include "resources/Pictures.h"
 
 #include <QPixmap>
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/Start.h"
+#include "ui/Style.h"
 #include "ui/Window.h"
 
 namespace app {
@@ -99,6 +100,7 @@ const Menus& MenuBar1() {
 }
 
 void prepareApplication() {
+    ui::installStyle();
     QCoreApplication::setApplicationName(QStringLiteral("Solvik Taval"));
     QCoreApplication::setOrganizationName(QStringLiteral("Hydrane"));
     QCoreApplication::setApplicationVersion(

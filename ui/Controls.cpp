@@ -166,6 +166,8 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), m_model(new Model(this))
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control; it would otherwise walk the cells and never leave.
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(false);  // only the line between the columns, drawn in paintEvent
@@ -228,13 +230,26 @@ void ListBox::changeEvent(QEvent* event) {
 void ListBox::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
     // The vertical grid line between the two columns.
-    const int x = columnViewportPosition(1) - 1;
-    if (x < 0) {
-        return;
-    }
     QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(x, 0, x, viewport()->height());
+    if (const int x = columnViewportPosition(1) - 1; x >= 0) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(x, 0, x, viewport()->height());
+    }
+    // The style marks focus only on a current row; an empty list would show none.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 }  // namespace ui

@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -90,12 +92,35 @@ Window::Window(const WindowSpec& spec, std::span<const Control> layout, QWidget*
     for (QMenu* menu : sharedMenuList()) {
         menuBar()->addMenu(menu);
     }
+    // The whole window, menu bar included, keeps the size its content gives it: with equal
+    // minimum and maximum the window manager offers neither resizing nor maximising.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (spec.placement == Placement::CentredOnActiveScreen) {
+        placeCentred();
+    }
     if (spec.visibleWhenBuilt) {
         show();
     }
 }
 
 Window::~Window() = default;
+
+// Centres the window on the screen that holds the active window (the one the user worked in when
+// this window was asked for), or on the primary screen when no window is active. A window taller
+// or wider than the screen keeps its title bar on the screen.
+void Window::placeCentred() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (const QWidget* active = QApplication::activeWindow(); active != nullptr) {
+        screen = active->screen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize size = sizeHint();
+    const QPoint centred = available.center() - QPoint(size.width() / 2, size.height() / 2);
+    move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
+}
 
 // Creates every control in the stored order on the content area at its window position, then
 // moves the controls that a group box or rectangle holds into it (positions made relative), then

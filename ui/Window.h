@@ -68,6 +68,7 @@ class Window : public QMainWindow {
 
   private:
     void build(std::span<const Control> layout);
+    void placeCentred();
     QWidget* find(const char* name) const;
     QWidget* m_content = nullptr;
     QPushButton* m_default = nullptr;

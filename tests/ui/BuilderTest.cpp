@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <map>
 #include <string>
@@ -269,6 +270,87 @@ TEST_F(Builder, TabFollowsTheTabIndex) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
     }
+}
+
+// Nothing resizes a window (a window manager reads the equal limits as "no resizing, no
+// maximising"). The frame asks for a title and a close
+// button only.
+TEST_F(Builder, TheWholeWindowIsFixedAtItsSizeWithATitleAndACloseButtonOnly) {
+    Fixture* w = Fixture::instance();
+    waitActive(w);
+    const QSize size = w->size();
+    EXPECT_EQ(w->content()->size(), QSize(400, 300));
+    EXPECT_GT(size.height(), 300);  // the menu bar lies above the content
+    EXPECT_EQ(w->minimumSize(), size);
+    EXPECT_EQ(w->maximumSize(), size);
+    w->resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(w->content()->size(), QSize(400, 300));
+
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowFullscreenButtonHint));
+}
+
+// Placement code 2: centred on the screen of the active window; a window taller than the screen
+// keeps its title bar on it.
+TEST_F(Builder, ACentredWindowAppearsInTheMiddleOfTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int height : {300, screen.height() + 100}) {
+        SCOPED_TRACE(height);
+        ui::Window w({.title = "Centred",
+                      .width = 400,
+                      .height = height,
+                      .placement = ui::Placement::CentredOnActiveScreen},
+                     {});
+        testing_support::openAndWait(&w);
+        const QRect frame = w.frameGeometry();
+        EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+        if (height < screen.height()) {
+            EXPECT_NEAR(frame.center().y(), screen.center().y(), 20);  // title bar unknown at first
+        } else {
+            EXPECT_EQ(frame.top(), screen.top());
+        }
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.close();
+    }
+}
+
+// Keyboard focus that draws nothing looks as if it vanished: every control that takes the focus
+// looks different while the user tabs onto it, the default button and the list too.
+TEST_F(Builder, EveryControlThatTakesTheFocusShowsIt) {
+    Fixture* w = Fixture::instance();
+    waitActive(w);
+    w->field("entryA")->setFocus();
+    std::map<std::string, QImage> focused;
+    std::map<std::string, QImage> unfocused;
+    for (int press = 0; press < 12; ++press) {
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_NE(before, nullptr);
+        const QImage withFocus = before->grab().toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), before) << before->objectName().toStdString();
+        if (press > 0) {  // the first press only starts keyboard navigation
+            const std::string name = before->objectName().toStdString();
+            focused[name] = withFocus;
+            unfocused[name] = before->grab().toImage();
+        }
+    }
+    for (const char* name : {"entryA", "entryB", "calculate", "clear", "Kelvin", "table"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(focused.count(name), 1u) << "never reached by Tab";
+        EXPECT_NE(focused[name], unfocused[name]);
+    }
+    // The default button keeps a look of its own without the focus.
+    QPushButton* calculate = w->button("calculate");
+    calculate->setDefault(false);
+    EXPECT_NE(calculate->grab().toImage(), unfocused["calculate"]);
+    calculate->setDefault(true);
 }
 
 TEST_F(Builder, ActivationHandlerRunsOnEveryActivation) {

@@ -63,7 +63,10 @@ bool writeFile(const QString& name, const QByteArray& content) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (file.write(content) != content.size()) {
+    // write() only fills Qt's buffer; a full disk or a file-size limit shows first when the buffer
+    // reaches the file, and commit() does not report that, so flush and check before it.
+    if (file.write(content) != content.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -279,6 +282,32 @@ TEST_F(IsochoreTest, ExportIntoAFolderThatCannotBeWrittenFails) {
     exportFile();
     EXPECT_EQ(text("filename0"), "export failed:");
     EXPECT_EQ(text("filename1"), "50.txt");
+}
+
+// A write that fails after the data went into the file's buffer (a full disk, a file-size limit)
+// must not replace the earlier file with a truncated one nor report success.
+TEST_F(IsochoreTest, ExportThatFailsPartWayKeepsTheEarlierFileWhole) {
+    openWith(50);
+    fill("0", "100", "10");
+    exportFile();
+    const QByteArray earlier = fileBytes("50.txt");
+    ASSERT_FALSE(earlier.isEmpty());
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;  // far below the new file, far above nothing
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fill("0", "300", "0.5");  // 600 rows
+    exportFile();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_EQ(text("filename0"), "export failed:");
+    EXPECT_EQ(text("filename1"), "50.txt");
+    EXPECT_EQ(fileBytes("50.txt"), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"50.txt"});
 }
 
 }  // namespace

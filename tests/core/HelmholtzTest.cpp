@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Reference {
     std::int64_t selector;
     double tau, delta, expected;
 };
+
+// A failing case names itself.
+void PrintTo(const Reference& r, std::ostream* out) {
+    *out << r.name;
+}
 
 double evaluate(Part part, std::int64_t selector, double tau, double delta) {
     return part == Part::Residual ? Globals::Rarozovu_Residual(selector, tau, delta)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/Globals.h"
@@ -41,6 +42,11 @@ struct Case {
     std::array<double, 2> fugacities;  // liquid, vapour
     double resultTolerance;            // 0: nine significant digits
 };
+
+// A failing case names itself.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PhaseFunctionCase : public PhaseFunction, public testing::WithParamInterface<Case> {};
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Reference {
     double expected;
     double tolerance;  // absolute; 0 means nine significant digits
 };
+
+// A failing case names itself.
+void PrintTo(const Reference& r, std::ostream* out) {
+    *out << r.name;
+}
 
 class PropertyReference : public testing::TestWithParam<Reference> {};
 
@@ -102,6 +108,11 @@ TEST(Properties, SpeedOfSoundIsZeroWhereItsSquareIsNotPositive) {
 struct State {
     double T, V;
 };
+
+// A failing case names itself.
+void PrintTo(const State& s, std::ostream* out) {
+    *out << "T = " << s.T << " K, V = " << s.V << " cm3/mol";
+}
 
 class PropertyIdentities : public testing::TestWithParam<State> {
   protected:

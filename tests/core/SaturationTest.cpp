@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/Globals.h"
@@ -23,6 +24,11 @@ struct Reference {
     std::function<double()> evaluate;
     double expected;
 };
+
+// A failing case names itself.
+void PrintTo(const Reference& r, std::ostream* out) {
+    *out << r.name;
+}
 
 class SaturationReference : public testing::TestWithParam<Reference> {};
 

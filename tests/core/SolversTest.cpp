@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct Root {
     double expected;
     int passes;  // pinned so that a change of the pressure's last bits shows up
 };
+
+// A failing case names itself.
+void PrintTo(const Root& r, std::ostream* out) {
+    *out << r.name;
+}
 
 class SolverRoot : public testing::TestWithParam<Root> {};
 
@@ -97,6 +103,11 @@ struct NotARoot {
     double a, b, first;
     double stalledAt;  // where the estimates came to rest (NaN: they became NaN)
 };
+
+// A failing case names itself.
+void PrintTo(const NotARoot& r, std::ostream* out) {
+    *out << r.name;
+}
 
 class SolverStall : public testing::TestWithParam<NotARoot> {};
 

@@ -173,6 +173,32 @@ TEST_F(PressuresWindowTest, ChangingTheUnitReadsTheSameNumberInTheNewUnit) {
     EXPECT_EQ(text("StaticText4"), "Kelvin");
 }
 
+// A temperature typed in ˚Celsius is exactly the kelvin value it names, so a bound stated in
+// either unit holds in both (plain addition gives 84.99999999999997 K for -188.15 ˚C).
+TEST_F(PressuresWindowTest, ACelsiusTemperatureIsTheKelvinValueItNames) {
+    const struct {
+        const char* celsius;
+        double kelvin;
+    } cases[] = {
+        {"-188.15", 85},        {"-183.15", 90},
+        {"-182.4559", 90.6941}, {"-82.586", 190.564},
+        {"26.85", 300},         {"351.85", 625},
+        {"-273.15", 0},         {"0.000000000123", 273.15},  // rounded to 1e-9 K
+        {"1e7", 1e7 + 273.15},  // beyond the rounding's range: plain addition
+    };
+    chooseCelsius();
+    type(volume(), "100");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.celsius);
+        type(temperature(), c.celsius);
+        EXPECT_EQ(Globals::TempKelvin, c.kelvin);
+    }
+    type(volume(), "15");
+    type(temperature(), "-188.15");
+    calculate();
+    EXPECT_EQ(text("Result"), ui::numberText(Globals::Rarozovu_Pressure(85, 15)));
+}
+
 TEST_F(PressuresWindowTest, ClearEmptiesTheWindowAndChoosesKelvin) {
     type(volume(), "100");
     chooseCelsius();

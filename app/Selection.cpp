@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "windows/state/FugacityWindow.h"
 #include "windows/state/PressuresWindow.h"
 
 namespace app {
@@ -57,8 +58,8 @@ constexpr ui::Control kLayout[] = {
 constexpr Selection::Route kRoutes[] = {
     {"MolarVolumes", 0, nullptr},  // VolumeWindow
     {"Pressures", 0, &openWindow<PressuresWindow>},
-    {"Temperatures", 0, nullptr},     // TemperatureWindow
-    {"Fugacities", 0, nullptr},       // FugacityWindow
+    {"Temperatures", 0, nullptr},  // TemperatureWindow
+    {"Fugacities", 0, &openWindow<FugacityWindow>},
     {"Homogenisation", 0, nullptr},   // BubbleDewPoint
     {"LiquidVapour", 0, nullptr},     // LiquidVapourEq
     {"InternalEnergy", 1, nullptr},   // Thermo1

@@ -7,6 +7,8 @@
 #include "windows/saturation/LiquidVapourEq.h"
 #include "windows/state/FugacityWindow.h"
 #include "windows/state/PressuresWindow.h"
+#include "windows/state/TemperatureWindow.h"
+#include "windows/state/VolumeWindow.h"
 
 namespace app {
 
@@ -57,9 +59,9 @@ constexpr ui::Control kLayout[] = {
 // One line per route, in the order "next" tests them (not the order on screen). A calculator
 // window joins by naming its open function, e.g. &openWindow<PressuresWindow>.
 constexpr Selection::Route kRoutes[] = {
-    {"MolarVolumes", 0, nullptr},  // VolumeWindow
+    {"MolarVolumes", 0, &openWindow<VolumeWindow>},
     {"Pressures", 0, &openWindow<PressuresWindow>},
-    {"Temperatures", 0, nullptr},  // TemperatureWindow
+    {"Temperatures", 0, &openWindow<TemperatureWindow>},
     {"Fugacities", 0, &openWindow<FugacityWindow>},
     {"Homogenisation", 0, nullptr},  // BubbleDewPoint
     {"LiquidVapour", 0, &openWindow<LiquidVapourEq>},

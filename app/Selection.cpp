@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "windows/saturation/BubbleDewPoint.h"
 #include "windows/saturation/LiquidVapourEq.h"
 #include "windows/state/FugacityWindow.h"
 #include "windows/state/PressuresWindow.h"
@@ -63,7 +64,7 @@ constexpr Selection::Route kRoutes[] = {
     {"Pressures", 0, &openWindow<PressuresWindow>},
     {"Temperatures", 0, &openWindow<TemperatureWindow>},
     {"Fugacities", 0, &openWindow<FugacityWindow>},
-    {"Homogenisation", 0, nullptr},  // BubbleDewPoint
+    {"Homogenisation", 0, &openWindow<BubbleDewPoint>},
     {"LiquidVapour", 0, &openWindow<LiquidVapourEq>},
     {"InternalEnergy", 1, nullptr},   // Thermo1
     {"Enthalpy", 2, nullptr},         // Thermo1

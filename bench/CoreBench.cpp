@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Cost per call of the core's hot functions, and each as a multiple of one std::exp call
-// measured in the same run, so that the figures compare from machine to machine.
+// measured in the same run, so that the figures compare from machine to machine. Also the cost of
+// the slowest homogenization press on a grid along the saturation curve (HomogenizationBench.cpp).
 //
 //   core_bench                 all benchmarks, then the table of ratios
 //   core_bench --check         the same, and exit 1 when a ratio is above its goal
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HomogenizationBench.h"
 #include "core/Globals.h"
 
 namespace {
@@ -84,11 +86,13 @@ BENCHMARK(OfState<Globals::Rarozovu_JouleThomson>)->Name("Rarozovu_JouleThomson"
 BENCHMARK(Volume)->Name("Rarozovu_Volume")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhaseFunction)->Name("Function_LV")->Unit(benchmark::kMicrosecond);
 
-// Most exp calls one evaluation may cost; 0: reported only.
+// Most exp calls one evaluation (for the homogenization: one press) may cost; 0: reported only.
 const std::map<std::string, double> kGoals = {{"Rarozovu_Pressure", 40},
                                               {"Rarozovu_Cp", 80},
                                               {"Rarozovu_Sound", 80},
-                                              {"Rarozovu_JouleThomson", 80}};
+                                              {"Rarozovu_JouleThomson", 80},
+                                              {"Homogenization_T_worst", 200000},
+                                              {"Homogenization_P_worst", 200000}};
 
 // Prints as usual and keeps the CPU time per call of each benchmark: the median where
 // repetitions were asked for, else the mean of its runs.
@@ -126,7 +130,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
         const double exp = base->second.nanoseconds();
         bool ok = true;
-        std::printf("\n%-24s %14s %12s %8s\n", "function", "ns per call", "exp calls", "goal");
+        std::printf("\n%-24s %14s %12s %14s\n", "function", "ns per call", "exp calls", "goal");
         for (const std::string& name : order_) {
             const double ns = timings_.at(name).nanoseconds();
             const double ratio = ns / exp;
@@ -137,7 +141,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 ok = ok && met;
                 verdict = (met ? "<= " : "ABOVE ") + std::to_string(int(goal->second));
             }
-            std::printf("%-24s %14.1f %12.1f %8s\n", name.c_str(), ns, ratio, verdict.c_str());
+            std::printf("%-24s %14.1f %12.1f %14s\n", name.c_str(), ns, ratio, verdict.c_str());
         }
         return ok;
     }
@@ -173,6 +177,7 @@ int main(int argc, char** argv) {
 #ifndef __OPTIMIZE__
     std::printf("note: built without optimisation; the ratios say little about a release build\n");
 #endif
+    bench::registerHomogenizationBenchmarks();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

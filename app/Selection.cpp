@@ -4,6 +4,8 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "windows/caloric/Thermo2.h"
+#include "windows/caloric/Thermo3.h"
 #include "windows/saturation/BubbleDewPoint.h"
 #include "windows/saturation/LiquidVapourEq.h"
 #include "windows/state/FugacityWindow.h"
@@ -71,8 +73,8 @@ constexpr Selection::Route kRoutes[] = {
     {"Entropy", 3, nullptr},          // Thermo1
     {"HelmholtzEnergy", 4, nullptr},  // Thermo1
     {"GibbsEnergy", 5, nullptr},      // Thermo1
-    {"HeatCapacityV", 6, nullptr},    // Thermo2
-    {"JouleThomson", 7, nullptr},     // Thermo3
+    {"HeatCapacityV", 6, &openWindow<Thermo2>},
+    {"JouleThomson", 7, &openWindow<Thermo3>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "windows/caloric/Thermo1.h"
 #include "windows/caloric/Thermo2.h"
 #include "windows/caloric/Thermo3.h"
 #include "windows/saturation/BubbleDewPoint.h"
@@ -68,11 +69,11 @@ constexpr Selection::Route kRoutes[] = {
     {"Fugacities", 0, &openWindow<FugacityWindow>},
     {"Homogenisation", 0, &openWindow<BubbleDewPoint>},
     {"LiquidVapour", 0, &openWindow<LiquidVapourEq>},
-    {"InternalEnergy", 1, nullptr},   // Thermo1
-    {"Enthalpy", 2, nullptr},         // Thermo1
-    {"Entropy", 3, nullptr},          // Thermo1
-    {"HelmholtzEnergy", 4, nullptr},  // Thermo1
-    {"GibbsEnergy", 5, nullptr},      // Thermo1
+    {"InternalEnergy", 1, &openWindow<Thermo1>},
+    {"Enthalpy", 2, &openWindow<Thermo1>},
+    {"Entropy", 3, &openWindow<Thermo1>},
+    {"HelmholtzEnergy", 4, &openWindow<Thermo1>},
+    {"GibbsEnergy", 5, &openWindow<Thermo1>},
     {"HeatCapacityV", 6, &openWindow<Thermo2>},
     {"JouleThomson", 7, &openWindow<Thermo3>},
 };

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+#include "windows/caloric/Thermo1.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include "core/Globals.h"
+#include "resources/Pictures.h"
+#include "ui/Controls.h"
+#include "ui/Number.h"
+#include "windows/caloric/RelativeEnergy.h"
+#include "windows/caloric/ResultUnits.h"
+
+namespace {
+
+using ui::Kind;
+
+const ui::WindowSpec kWindow{.title = "Thermodynamics CH4",
+                             .width = 460,
+                             .height = 700,
+                             .placement = ui::Placement::CentredOnActiveScreen};
+
+const StateStepWindow::Config kStateStep{
+    .subTripleText = "sub-triple fluid conditions (solid CH4)",
+    .lowestPressureTemperature = 90,
+    .results = {"Result", "Result1"},
+    .keepsLastDensity = true,
+};
+
+// The focus follows the work, as in the other caloric windows: mode, temperature and its unit,
+// the second variable, the step, "calculate", the unit of the results, "clear".
+// clang-format off
+const ui::Control kLayout[] = {
+    {.name = "Clear", .kind = Kind::PushButton, .left = 390, .top = 105, .width = 50,
+     .height = 25, .text = "clear", .fontSize = 14, .italic = true, .tabIndex = 11},
+    {.name = "Definition", .kind = Kind::Label, .left = 20, .top = 20, .width = 200, .height = 25,
+     .text = "Definition Energy", .fontSize = 16},
+    {.name = "Parameter", .kind = Kind::Label, .left = 20, .top = 360, .width = 130, .height = 25,
+     .text = "parameter", .fontSize = 16},
+    {.name = "dataEntryT", .kind = Kind::TextField, .left = 145, .top = 220, .width = 120,
+     .height = 25, .fontSize = 16, .tabIndex = 3},
+    {.name = "dataEntryPV", .kind = Kind::TextField, .left = 160, .top = 360, .width = 120,
+     .height = 25, .fontSize = 16, .tabIndex = 6},
+    {.name = "Parameter1", .kind = Kind::Label, .left = 20, .top = 460, .width = 130,
+     .height = 25, .text = "parameter", .fontSize = 16},
+    {.name = "Unit1", .kind = Kind::Label, .left = 290, .top = 460, .width = 75, .height = 25,
+     .text = "unit", .fontSize = 16},
+    {.name = "PushButton1", .kind = Kind::PushButton, .left = 135, .top = 415, .width = 171,
+     .height = 25, .text = "calculation", .fontSize = 14, .tabIndex = 7},
+    {.name = "Line1", .kind = Kind::Line, .left = 20, .top = 560, .width = 420, .height = 0},
+    {.name = "GroupBox1", .kind = Kind::GroupBox, .left = 20, .top = 110, .width = 292,
+     .height = 95, .text = "Select Parameters", .fontSize = 16, .italic = true},
+    {.name = "RadioButtonTP", .kind = Kind::RadioButton, .left = 40, .top = 139, .width = 250,
+     .height = 25, .text = " Temperature and Pressure", .fontSize = 14, .parent = "GroupBox1",
+     .tabIndex = 1},
+    {.name = "RadioButtonTV", .kind = Kind::RadioButton, .left = 40, .top = 169, .width = 250,
+     .height = 25, .text = " Temperature and Molar Volume", .fontSize = 14,
+     .parent = "GroupBox1", .tabIndex = 2},
+    {.name = "Unit0", .kind = Kind::Label, .left = 290, .top = 360, .width = 75, .height = 25,
+     .text = "unit", .fontSize = 16},
+    {.name = "ResultPV", .kind = Kind::Label, .left = 160, .top = 460, .width = 120, .height = 25,
+     .fontSize = 16},
+    {.name = "Rectangle1", .kind = Kind::Rectangle, .left = 20, .top = 260, .width = 330,
+     .height = 85},
+    {.name = "sat1", .kind = Kind::Label, .left = 30, .top = 265, .width = 312, .height = 40,
+     .text = "Saturation properties below critical point (190.564 K)\rLimits to molar volumes:",
+     .fontSize = 12, .parent = "Rectangle1", .multiline = true},
+    {.name = "satliq", .kind = Kind::Label, .left = 40, .top = 300, .width = 266, .height = 20,
+     .text = "liquid", .fontSize = 12, .colour = ui::kRed, .parent = "Rectangle1"},
+    {.name = "satvap", .kind = Kind::Label, .left = 40, .top = 320, .width = 266, .height = 20,
+     .text = "vapour", .fontSize = 12, .colour = ui::kRed, .parent = "Rectangle1"},
+    {.name = "Temperature", .kind = Kind::Label, .left = 20, .top = 220, .width = 119,
+     .height = 25, .text = "Temperature", .fontSize = 16},
+    {.name = "StaticText1", .kind = Kind::Label, .left = 275, .top = 220, .width = 80,
+     .height = 25, .text = "Kelvin", .fontSize = 16},
+    {.name = "GroupBox2", .kind = Kind::GroupBox, .left = 360, .top = 180, .width = 80,
+     .height = 65, .text = "unit", .fontSize = 14, .italic = true},
+    {.name = "Kelvin", .kind = Kind::RadioButton, .left = 367, .top = 200, .width = 70,
+     .height = 20, .text = " Kelvin", .fontSize = 12, .chosen = true, .parent = "GroupBox2",
+     .tabIndex = 4},
+    {.name = "Celsius", .kind = Kind::RadioButton, .left = 367, .top = 220, .width = 70,
+     .height = 20, .text = " ˚Celsius", .fontSize = 12, .parent = "GroupBox2", .tabIndex = 5},
+    {.name = "Density1", .kind = Kind::Label, .left = 160, .top = 385, .width = 280, .height = 20,
+     .text = "corresponding density", .fontSize = 12},
+    {.name = "Density2", .kind = Kind::Label, .left = 160, .top = 485, .width = 280, .height = 20,
+     .text = "corresponding density", .fontSize = 12},
+    {.name = "warning", .kind = Kind::Label, .left = 162, .top = 515, .width = 270, .height = 35,
+     .fontSize = 12, .colour = ui::kRed, .multiline = true},
+    {.name = "calculate", .kind = Kind::PushButton, .left = 30, .top = 520, .width = 105,
+     .height = 30, .text = "calculate", .fontSize = 18, .isDefault = true, .tabIndex = 8},
+    {.name = "TextFunc2", .kind = Kind::Label, .left = 20, .top = 625, .width = 125, .height = 25,
+     .text = "Internal Energy", .fontSize = 16},
+    {.name = "Result", .kind = Kind::Label, .left = 170, .top = 570, .width = 110, .height = 25,
+     .fontSize = 16},
+    {.name = "StaticText11", .kind = Kind::Label, .left = 290, .top = 570, .width = 59,
+     .height = 25, .text = "J/mol", .fontSize = 16},
+    {.name = "TextFunc1", .kind = Kind::Label, .left = 20, .top = 570, .width = 145, .height = 25,
+     .text = "Internal Energy", .fontSize = 16},
+    {.name = "Result1", .kind = Kind::Label, .left = 170, .top = 625, .width = 110, .height = 25,
+     .fontSize = 16},
+    {.name = "StaticText12", .kind = Kind::Label, .left = 289, .top = 625, .width = 59,
+     .height = 25, .text = "J/mol", .fontSize = 16},
+    {.name = "GroupBox3", .kind = Kind::GroupBox, .left = 355, .top = 575, .width = 80,
+     .height = 65, .text = "unit", .fontSize = 14, .italic = true},
+    {.name = "Jmol", .kind = Kind::RadioButton, .left = 362, .top = 595, .width = 70,
+     .height = 20, .text = " J/mol", .fontSize = 12, .chosen = true, .parent = "GroupBox3",
+     .tabIndex = 9},
+    {.name = "kJkg", .kind = Kind::RadioButton, .left = 362, .top = 615, .width = 70,
+     .height = 20, .text = " kJ/kg", .fontSize = 12, .parent = "GroupBox3", .tabIndex = 10},
+    {.name = "StaticText13", .kind = Kind::Label, .left = 40, .top = 595, .width = 287,
+     .height = 20, .fontSize = 12, .multiline = true},
+    {.name = "StaticText14", .kind = Kind::Label, .left = 40, .top = 650, .width = 330,
+     .height = 35, .fontSize = 12, .multiline = true},
+    {.name = "CanvasEnergy", .kind = Kind::Canvas, .left = 30, .top = 55, .width = 220,
+     .height = 49, .picture = &pictures::energy1},
+    {.name = "CanvasEnthalpy", .kind = Kind::Canvas, .left = 31, .top = 55, .width = 336,
+     .height = 49, .picture = &pictures::enthalpy1},
+    {.name = "CanvasEntropy", .kind = Kind::Canvas, .left = 32, .top = 55, .width = 296,
+     .height = 47, .picture = &pictures::entropy1},
+    {.name = "CanvasHelmholtz", .kind = Kind::Canvas, .left = 34, .top = 55, .width = 198,
+     .height = 41, .picture = &pictures::helmholtz1},
+    {.name = "CanvasGibbs", .kind = Kind::Canvas, .left = 35, .top = 55, .width = 83,
+     .height = 41, .picture = &pictures::gibbs1},
+};
+// clang-format on
+
+// What the window shows for each function, in the order of the window choice 1 to 5.
+struct FunctionTexts {
+    const char* definition;
+    const char* canvas;
+    const char* name;       // of both result rows
+    const char* equation;   // reference state of the equation of state's scale
+    const char* reference;  // anchor of the 25 ˚C and 1 bar scale
+};
+
+constexpr FunctionTexts kFunctions[] = {
+    {"Definition Internal Energy", "CanvasEnergy", "Internal Energy",
+     "reference state at 298.15 K and 1 atm: S = 0, H = 0",
+     "reference state at 25 ˚C and 1 bar: U = -77284.7  J/mol (Robie et al., 1979)"},
+    {"Definition Enthalpy", "CanvasEnthalpy", "Enthalpy",
+     "reference state at 298.15 K and 1 atm: H = 0",
+     "reference state at 25 ˚C and 1 bar: H = -74810.0  J/mol (Robie et al., 1979)"},
+    {"Definition Entropy", "CanvasEntropy", "Entropy",
+     "reference state at 298.15 K and 1 atm: S = 0",
+     "reference state at 25 ˚C and 1 bar: S = 186.26  J/mol K (Robie et al., 1979)"},
+    {"Definition Helmholtz Energy", "CanvasHelmholtz", "Helmholtz Energy",
+     "reference state at 298.15 K and 1 atm: S = 0, H = 0",
+     "reference state at 25 ˚C and 1 bar: A = -132818.1  J/mol (Robie et al., 1979)"},
+    {"Definition Gibbs Energy", "CanvasGibbs", "Gibbs Energy",
+     "reference state at 298.15 K and 1 atm: S = 0, H = 0",
+     "reference state at 25 ˚C and 1 bar: G = -130343.4  J/mol (Robie et al., 1979)"},
+};
+
+}  // namespace
+
+Thermo1::Thermo1() : StateStepWindow(kWindow, kLayout, kStateStep) {
+    onPress("calculate", [this] { calculate_Action(); });
+    onChoose("Jmol", [this] { Jmol_Action(); });
+    onChoose("kJkg", [this] { kJkg_Action(); });
+}
+
+Thermo1* Thermo1::instance() {
+    return ui::sharedInstance<Thermo1>();
+}
+
+// A choice outside 1 to 5 (another caloric procedure chosen meanwhile) keeps the function shown
+// last; the rows are emptied either way.
+void Thermo1::Event_Activate() {
+    label("Result")->clear();
+    label("Result1")->clear();
+    const std::int64_t choice = Globals::WindowChoice;
+    if (choice < 1 || choice > 5) {
+        return;
+    }
+    const FunctionTexts& shown = kFunctions[choice - 1];
+    label("Definition")->setText(QString::fromUtf8(shown.definition));
+    for (const FunctionTexts& f : kFunctions) {
+        canvas(f.canvas)->setVisible(&f == &shown);
+    }
+    label("TextFunc1")->setText(QString::fromUtf8(shown.name));
+    label("StaticText13")->setText(QString::fromUtf8(shown.equation));
+    label("TextFunc2")->setText(QString::fromUtf8(shown.name));
+    label("StaticText14")->setText(QString::fromUtf8(shown.reference));
+}
+
+// Works on the state point as it stands when pressed, whichever window wrote it last; the
+// pressure only has to be there, the functions take temperature and molar volume. With another
+// caloric procedure chosen meanwhile nothing is evaluated and the rows stay as they are.
+void Thermo1::calculate_Action() {
+    if (!statePointComplete()) {
+        label("warning")->setText(kIncompleteStatePoint);
+        label("Result")->clear();
+        label("Result1")->clear();
+        return;
+    }
+    const auto value =
+        caloric::relativeEnergy(Globals::WindowChoice, Globals::TempKelvin, Globals::MolarVol);
+    if (value) {
+        label("Result")->setText(ui::numberText(caloric::inBasis(value->equationScale, basis())));
+        label("Result1")->setText(ui::numberText(caloric::inBasis(value->referenceScale, basis())));
+    }
+    label("warning")->clear();
+}
+
+caloric::Basis Thermo1::basis() const {
+    return radio("kJkg")->isChecked() ? caloric::Basis::PerMass : caloric::Basis::PerMole;
+}
+
+// The values on show change unit through their texts; nothing is evaluated again. Runs only when
+// the choice moves to the other unit, so each switch converts once. The second row follows the
+// first: both go when the first reads as 0 (empty), otherwise both are converted.
+void Thermo1::convertShownResults(caloric::Basis to, const char* unit) {
+    label("StaticText11")->setText(unit);
+    label("StaticText12")->setText(unit);
+    const double first = ui::parseNumber(label("Result")->text());
+    if (first == 0) {
+        label("Result")->clear();
+        label("Result1")->clear();
+        return;
+    }
+    const double second = ui::parseNumber(label("Result1")->text());
+    label("Result")->setText(ui::numberText(caloric::switchedTo(to, first)));
+    label("Result1")->setText(ui::numberText(caloric::switchedTo(to, second)));
+}
+
+void Thermo1::Jmol_Action() {
+    convertShownResults(caloric::Basis::PerMole, "J/mol");
+}
+
+void Thermo1::kJkg_Action() {
+    convertShownResults(caloric::Basis::PerMass, "kJ/kg");
+}

@@ -260,6 +260,13 @@ void Window::build(std::span<const Control> layout) {
     for (std::size_t i = 1; i < focusOrder.size(); ++i) {
         QWidget::setTabOrder(focusOrder[i - 1]->widget, focusOrder[i]->widget);
     }
+    // A new window starts with the focus where Tab starts (Qt would pick the control made first).
+    for (const Built* b : focusOrder) {
+        if (b->row->visible) {
+            b->widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 QWidget* Window::find(const char* name) const {

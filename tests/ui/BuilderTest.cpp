@@ -353,6 +353,22 @@ TEST_F(Builder, EveryControlThatTakesTheFocusShowsIt) {
     calculate->setDefault(true);
 }
 
+// Focus given without the keyboard shows too: a new window's first control of the tab order,
+// a button the user clicked.
+TEST_F(Builder, FocusFromOpeningOrAClickShowsAsWell) {
+    Fixture* w = Fixture::instance();
+    waitActive(w);
+    QRadioButton* first = w->radio("Kelvin");  // tab index 0, made after the fields and buttons
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QImage focusedRadio = first->grab().toImage();
+    QPushButton* clear = w->button("clear");
+    const QImage unfocusedButton = clear->grab().toImage();
+    click(clear);
+    ASSERT_EQ(QApplication::focusWidget(), clear);
+    EXPECT_NE(clear->grab().toImage(), unfocusedButton);
+    EXPECT_NE(first->grab().toImage(), focusedRadio);
+}
+
 TEST_F(Builder, ActivationHandlerRunsOnEveryActivation) {
     Fixture* w = Fixture::instance();
     waitActive(w);

@@ -3,8 +3,10 @@
 //
 // A window is built in its constructor from its layout table (no handler runs meanwhile), then
 // the subclass attaches its handlers with onPress / onChoose / onTextChange. It has a fixed
-// content size, a white background, the shared File and Edit menus, runs Event_Activate each
-// time it becomes the active window, presses its default button on Return or Enter, and is
+// content size (and the whole window, menu bar included, a fixed size), a title and a close
+// button only, a white background, the shared File and Edit menus, and the placement its table
+// asks for; it starts with the focus on the first control of its tab order, runs Event_Activate
+// each time it becomes the active window, presses its default button on Return or Enter, and is
 // deleted when closed.
 #pragma once
 

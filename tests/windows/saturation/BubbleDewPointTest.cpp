@@ -325,10 +325,13 @@ TEST_F(BubbleDewPointTest, TheSimpleCorrelationTakesTheSaturationFormula) {
                                                 : ui::numberText(T);
         EXPECT_EQ(text("Answer"), expected);
         const double liquid = Globals::SaturationV(1, T), vapour = Globals::SaturationV(0, T);
-        EXPECT_EQ(table(), phaseTable(liquid, Globals::Rarozovu_Fugacity(T, P, liquid), vapour,
-                                      Globals::Rarozovu_Fugacity(T, P, vapour)));
+        const double liquidFugacity = Globals::Rarozovu_Fugacity(T, P, liquid);
+        const double vapourFugacity = Globals::Rarozovu_Fugacity(T, P, vapour);
+        EXPECT_EQ(table(), phaseTable(liquid, liquidFugacity, vapour, vapourFugacity));
         EXPECT_EQ(Globals::MolarVolumes[0], vapour);
         EXPECT_EQ(Globals::MolarVolumes[1], liquid);
+        EXPECT_EQ(Globals::Fugacity[0], vapourFugacity);
+        EXPECT_EQ(Globals::Fugacity[1], liquidFugacity);
         EXPECT_EQ(text("ResultText"), kOnCurveNote);
         const bool liquidMode = std::string_view(c.choices.mode) == "Liquid";
         expectFrames(liquidMode ? ui::kRed : ui::kWhite, liquidMode ? ui::kWhite : ui::kRed);

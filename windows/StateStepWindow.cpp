@@ -8,6 +8,7 @@
 
 #include "core/Globals.h"
 #include "ui/Number.h"
+#include "windows/DensityText.h"
 #include "windows/Units.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr double kCriticalTemperature = 190.564;       // K
 constexpr double kCriticalVolume = 98.62781261527111;  // cm³/mol
 constexpr double kSaturationOffset = 0.2;              // cm³/mol, first approach beside it
 constexpr double kLowestPressureVolume = 15;           // cm³/mol
-constexpr const char* kDensityCaption = "corresponding density";
 
 struct ModeTexts {
     const char* parameter;   // name of the typed second variable
@@ -35,10 +35,6 @@ constexpr ModeTexts kTemperatureVolume{"Molar Volume", "cm³/mol", "Pressure", "
 constexpr const char* kFrameLabels[] = {"Parameter", "Unit0",       "Parameter1", "Unit1",
                                         "ResultPV",  "Density1",    "Density2",   "satliq",
                                         "satvap",    "StaticText1", "warning"};
-
-QString densityText(double molarVolume) {
-    return "corresponding density = " + ui::numberText(units::kMolarMass / molarVolume) + " g/cm³";
-}
 
 }  // namespace
 
@@ -118,7 +114,7 @@ void StateStepWindow::dataEntryT_TextChange() {
     switch (mode()) {
         case Mode::TemperaturePressure:
             label("Density1")->clear();
-            label("Density2")->setText(kDensityCaption);
+            label("Density2")->setText(units::kDensityCaption);
             break;
         case Mode::TemperatureVolume:
             label("Density2")->clear();
@@ -134,13 +130,13 @@ void StateStepWindow::dataEntryPV_TextChange() {
     switch (mode()) {
         case Mode::TemperaturePressure:
             label("Density1")->clear();
-            label("Density2")->setText(kDensityCaption);
+            label("Density2")->setText(units::kDensityCaption);
             break;
         case Mode::TemperatureVolume:
             if (const double v = ui::parseNumber(field("dataEntryPV")->text()); v > 0) {
-                label("Density1")->setText(densityText(v));
+                label("Density1")->setText(units::densityGramsPerCubicCentimetre(v));
             } else if (!m_config.keepsLastDensity) {
-                label("Density1")->setText(kDensityCaption);
+                label("Density1")->setText(units::kDensityCaption);
             }
             label("Density2")->clear();
             break;
@@ -179,7 +175,7 @@ void StateStepWindow::PushButton1_Action() {
         Globals::MolarVol = Globals::Rarozovu_Volume(t, x, v0);
         label("ResultPV")->setText(ui::numberText(Globals::MolarVol));
         if (Globals::MolarVol > 0) {
-            label("Density2")->setText(densityText(Globals::MolarVol));
+            label("Density2")->setText(units::densityGramsPerCubicCentimetre(Globals::MolarVol));
         } else {
             label("Density2")->clear();
         }
@@ -207,10 +203,10 @@ void StateStepWindow::chooseMode(Mode m) {
         m == Mode::TemperaturePressure ? kTemperaturePressure : kTemperatureVolume;
     label("Parameter")->setText(texts.parameter);
     label("Unit0")->setText(texts.unit0);
-    label("Density1")->setText(m == Mode::TemperaturePressure ? "" : kDensityCaption);
+    label("Density1")->setText(m == Mode::TemperaturePressure ? "" : units::kDensityCaption);
     label("Parameter1")->setText(texts.parameter1);
     label("Unit1")->setText(texts.unit1);
-    label("Density2")->setText(m == Mode::TemperaturePressure ? kDensityCaption : "");
+    label("Density2")->setText(m == Mode::TemperaturePressure ? units::kDensityCaption : "");
     button("PushButton1")->setText(texts.step);
 }
 
@@ -257,10 +253,10 @@ void StateStepWindow::Clear_Action() {
     switch (mode()) {
         case Mode::TemperaturePressure:
             label("Density1")->clear();
-            label("Density2")->setText(kDensityCaption);
+            label("Density2")->setText(units::kDensityCaption);
             break;
         case Mode::TemperatureVolume:
-            label("Density1")->setText(kDensityCaption);
+            label("Density1")->setText(units::kDensityCaption);
             label("Density2")->clear();
             break;
         case Mode::None:

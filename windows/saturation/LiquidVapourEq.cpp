@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "ui/Number.h"
+#include "windows/DensityText.h"
 #include "windows/Units.h"
 #include "windows/saturation/PhaseSplit.h"
 #include "windows/saturation/Saturations.h"
@@ -235,13 +236,7 @@ void LiquidVapourEq::showPhases(double V, double liquid, double vapour, const ch
 // volume and goes too, until calTh computes it again.
 void LiquidVapourEq::DataEntryV_TextChange() {
     Globals::MolarVol = ui::parseNumber(field("DataEntryV")->text());
-    if (Globals::MolarVol > 0) {
-        label("Density")->setText("corresponding density = " +
-                                  ui::numberText(units::kMolarMassPerMille / Globals::MolarVol) +
-                                  " kg/m³");
-    } else {
-        label("Density")->setText("corresponding density");
-    }
+    label("Density")->setText(units::densityKilogramsPerCubicMetre(Globals::MolarVol));
     label("warning")->clear();
     label("nummerTh")->clear();
     clearResults();

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "resources/Pictures.h"
 #include "ui/Number.h"
+#include "windows/DensityText.h"
 #include "windows/Units.h"
 #include "windows/state/Isochore.h"
 
@@ -108,12 +109,7 @@ void PressuresWindow::readTemperature() {
 void PressuresWindow::dataEntry_TextChange() {
     const double v = ui::parseNumber(field("dataEntry")->text());
     Globals::MolarVol = v;
-    if (v > 0) {
-        label("Density")->setText(
-            "corresponding density = " + ui::numberText(units::kMolarMassPerMille / v) + " kg/m³");
-    } else {
-        label("Density")->setText("corresponding density");
-    }
+    label("Density")->setText(units::densityKilogramsPerCubicMetre(v));
     clearResult();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "resources/Pictures.h"
 #include "ui/Number.h"
+#include "windows/DensityText.h"
 #include "windows/Units.h"
 #include "windows/state/MathAnal.h"
 
@@ -159,12 +160,7 @@ void TemperatureWindow::dataEntry_TextChange() {
     field("dataEntryT")->clear();
     const double v = ui::parseNumber(field("dataEntry")->text());
     Globals::MolarVol = v;
-    if (v > 0) {
-        label("Density")->setText(
-            "corresponding density = " + ui::numberText(units::kMolarMassPerMille / v) + " kg/m³");
-    } else {
-        label("Density")->setText("corresponding density");
-    }
+    label("Density")->setText(units::densityKilogramsPerCubicMetre(v));
     clearResult();
 }
 

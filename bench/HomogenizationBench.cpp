@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The cost of one homogenization press by fugacity equality. A press costs two to 1003
-// evaluations of the liquid-minus-vapour fugacity, as many as the secant needs, so its cost
-// depends on where on the curve it lies. Every point of a grid is timed once (best of two runs)
-// and the slowest one, with the temperature given and with the pressure given, is then measured
-// as a benchmark of its own.
+// The cost of one homogenization press by fugacity equality. A press costs as many evaluations of
+// the liquid-minus-vapour fugacity as the secant needs (two starts, at most 40 moves of the
+// second, at most 1001 passes), and near the critical point each evaluation costs more, so the
+// cost depends on where on the curve the press lies. Every point of a grid is timed once (best of
+// two runs) and the slowest one, with the temperature given and with the pressure given, is then
+// measured as a benchmark of its own.
 #include "bench/HomogenizationBench.h"
 
 #include <benchmark/benchmark.h>

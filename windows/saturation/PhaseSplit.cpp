@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Globals.h"
+#include "windows/saturation/FugacitySecant.h"
 
 namespace phasesplit {
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr double kSecondStartFactor = 0.999;
 constexpr double kDamping = 0.5;
-constexpr int kLastPass = 1000;  // passes 0 to 1000
-constexpr double kDivergenceBound = 1e300;
-constexpr double kRelativeStepTolerance = 1e-12;
-
-// Function_LV returned a true residual at p: it solved for both roots (it returns 0 without
-// solving when p is not positive, and 0 when a root is missing).
-bool bothPhasesFoundAt(double p) {
-    return p > 0 && Globals::MolarVolumes[0] > 0 && Globals::MolarVolumes[1] > 0;
-}
 
 }  // namespace
 
@@ -31,42 +23,17 @@ Phases simpleCorrelation(double T) {
 
 Equality fugacityEquality(double T) {
     const double p0 = Globals::SaturationP(T);
-    const double f0 = Globals::Function_LV(T, p0);
+    const fugacitysecant::Evaluation at0 = fugacitysecant::evaluate(T, p0);
     const double p1 = kSecondStartFactor * p0;
-    const double f1 = Globals::Function_LV(T, p1);
-
-    // (pp, fp) the previous estimate, (p, f) the current one; never exchanged by the size of
-    // their residuals.
-    double pp = p0, fp = f0, p = p1, f = f1;
-    double dx = 0;
-    bool converged = false;
-    int pass = 0;
-    for (; pass <= kLastPass; ++pass) {
-        // Equal residuals, or one that is not a number, give no step.
-        const bool equal = f == fp || std::isnan(f) || std::isnan(fp);
-        dx = equal ? 0 : kDamping * (pp - p) * f / (f - fp);
-        pp = p;
-        fp = f;
-        p = p + dx;
-        f = Globals::Function_LV(T, p);
-        if (std::abs(dx) > kDivergenceBound) {
-            break;
-        }
-        if (std::abs(dx / p) < kRelativeStepTolerance) {
-            converged = true;
-            break;
-        }
-    }
+    const fugacitysecant::Evaluation at1 = fugacitysecant::evaluate(T, p1);
+    const auto evaluateAt = [T](double p, double) { return fugacitysecant::evaluate(T, p); };
+    const fugacitysecant::Run run = fugacitysecant::run(evaluateAt, kDamping, p0, at0, p1, at1);
 
     Equality result;
-    result.pass = pass;
-    // A zero step also follows from a missing root or from equal residuals: that is no solution.
-    // It follows as well from an estimate whose residual is exactly 0 with both phases found,
-    // which is the solution itself.
-    const bool exactRoot = f == 0 && bothPhasesFoundAt(p);
-    result.solved = converged && (dx != 0 || exactRoot);
+    result.solved = run.solved;
+    result.pass = static_cast<int>(run.pass);
     result.phases = {
-        .pressure = p, .liquid = Globals::MolarVolumes[0], .vapour = Globals::MolarVolumes[1]};
+        .pressure = run.x, .liquid = Globals::MolarVolumes[0], .vapour = Globals::MolarVolumes[1]};
     return result;
 }
 

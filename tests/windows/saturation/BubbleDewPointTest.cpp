@@ -375,6 +375,16 @@ TEST_P(FugacityEquality, SolvesForEqualFugacities) {
         EXPECT_EQ(text("Answer"), ui::numberText(Globals::Rarozovu_Pressure(T, vapour)));
     }
 
+    // The equation of state and the saturation formula agree to a few parts in 10^4.
+    const double answer = ui::parseNumber(text("Answer"));
+    if (pressureGiven) {
+        const double T = celsius ? answer + 273.15 : answer;
+        EXPECT_NEAR(T, Globals::SaturationT(typed), 3e-4 * T);
+    } else {
+        const double T = celsius ? units::kelvinFromCelsius(typed) : typed;
+        EXPECT_NEAR(answer, Globals::SaturationP(T), 3e-4 * answer);
+    }
+
     const QString note = text("ResultText");
     EXPECT_TRUE(note.startsWith("Solution after ")) << note.toStdString();
     EXPECT_TRUE(note.endsWith(kSolvedNoteEnd)) << note.toStdString();
@@ -402,25 +412,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The secant lands exactly on a root: the residual there is 0 with both phases found,
         // so the next step is 0. That is the solution, not a stalled iteration.
         Solved{{kEqualityT, "130.11704"}, "0.3699074", -1},
-        Solved{{kEqualityP, "4.448"}, "189.4963", -1}));
+        Solved{{kEqualityP, "4.448"}, "189.4963", -1},
+        // Near the triple point the residual stalls in its rounding noise before the step is
+        // below the tolerance; near the critical point the second start lies beyond a spinodal
+        // and moves towards the first. The counts swing with the last bits: not compared.
+        Solved{{kEqualityT, "90.703"}, "0.01170947", -1},
+        Solved{{kEqualityT, "90.89384"}, "0.01199995", -1},
+        Solved{{kEqualityT, "190.5"}, "4.589932", -1},
+        Solved{{kEqualityP, "4.58"}, "190.4311", -1}));
 
-// A zero step for another reason than an exact root (a phase not found near the critical point),
-// a secant that runs out of passes (near the triple point the residual is noise at the scale of
-// the tolerance) both end without a solution; the frames stay as they were.
+// Just below the critical temperature neither start has a liquid root: both residuals are 0, the
+// first step is 0, and the secant ends without a solution; the frames stay as they were.
 TEST_F(BubbleDewPointTest, TheSecantWithoutASolutionSaysSo) {
-    const Case cases[] = {
-        {kEqualityT, "190.5"},
-        {kEqualityP, "4.58"},
-        {kEqualityT, "90.703"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(describe(c));
-        compute(c.choices, c.typed);
-        EXPECT_EQ(text("Answer"), "no solution");
-        EXPECT_EQ(text("ResultText"), kSecantNote);
-        EXPECT_EQ(table(), kEmptyTable);
-        expectFrames(ui::kWhite, ui::kWhite);
-    }
+    compute(kEqualityT, "190.5636");
+    EXPECT_EQ(text("Answer"), "no solution");
+    EXPECT_EQ(text("ResultText"), kSecantNote);
+    EXPECT_EQ(table(), kEmptyTable);
+    expectFrames(ui::kWhite, ui::kWhite);
 }
 
 // With the pressure given only the answer is in the unit: it is to be computed again, and

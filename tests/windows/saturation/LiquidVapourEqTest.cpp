@@ -289,9 +289,14 @@ TEST_F(LiquidVapourEqTest, SimpleCorrelationTakesTheSaturationFormula) {
 }
 
 // The pressure shown is the root of Function_LV to its seven digits: the residual changes sign
-// within a relative 1e-6 of it. The phase table shows what Function_LV found there.
+// within a relative 1e-6 of it, and it agrees with the saturation formula to a few parts in
+// 10^4. The phase table shows the liquid and the vapour root of the equation at that pressure.
+// Near the triple point the residual stalls in its rounding noise before the step is below the
+// tolerance; near the critical point the second start lies beyond the liquid spinodal and moves
+// towards the first.
 TEST_F(LiquidVapourEqTest, FugacityEqualityFindsEqualFugacities) {
-    for (const char* T : {"100", "120", "150"}) {
+    constexpr double kCriticalVolume = 98.62781261527111;
+    for (const char* T : {"91.7", "100", "120", "150", "190.5"}) {
         SCOPED_TRACE(T);
         run("98.6", "equality", false, T);
         const double t = ui::parseNumber(T);
@@ -303,51 +308,52 @@ TEST_F(LiquidVapourEqTest, FugacityEqualityFindsEqualFugacities) {
         EXPECT_GT(below, 0);
         EXPECT_LT(above, 0);
         EXPECT_NE(text("Answer"), ui::numberText(Globals::SaturationP(t)));  // not the formula
+        EXPECT_NEAR(p, Globals::SaturationP(t), 3e-4 * p);
 
-        Globals::Function_LV(t, p);
-        const double liquid = Globals::MolarVolumes[0], vapour = Globals::MolarVolumes[1];
-        EXPECT_NEAR(ui::parseNumber(text("MolarV1")), liquid, 1e-6 * liquid);
-        EXPECT_NEAR(ui::parseNumber(text("MolarV2")), vapour, 1e-5 * vapour);
-        EXPECT_NEAR(ui::parseNumber(text("Dens1")), 16.0428 / liquid, 1e-6 * 16.0428 / liquid);
-        EXPECT_NEAR(ui::parseNumber(text("Dens2")), 16.0428 / vapour, 1e-5 * 16.0428 / vapour);
+        // Near the critical point the volumes change steeply with the pressure, so they are
+        // checked at the pressure found, not at its seven digits.
+        const phasesplit::Phases found = phasesplit::fugacityEquality(t).phases;
+        EXPECT_EQ(text("Answer"), ui::numberText(found.pressure));
+        const double liquid = found.liquid, vapour = found.vapour;
+        EXPECT_LT(liquid, kCriticalVolume);
+        EXPECT_GT(vapour, kCriticalVolume);
+        EXPECT_NEAR(Globals::Rarozovu_Pressure(t, liquid), found.pressure, 1e-6 * p);
+        EXPECT_NEAR(Globals::Rarozovu_Pressure(t, vapour), found.pressure, 1e-6 * p);
+        EXPECT_EQ(text("MolarV1"), ui::numberText(liquid));
+        EXPECT_EQ(text("MolarV2"), ui::numberText(vapour));
+        EXPECT_EQ(text("Dens1"), ui::numberText(16.0428 / liquid));
+        EXPECT_EQ(text("Dens2"), ui::numberText(16.0428 / vapour));
         const double fraction = leverRule(98.6, liquid, vapour);
-        EXPECT_NEAR(ui::parseNumber(text("frac1")), fraction, 1e-5 * fraction);
-        EXPECT_NEAR(ui::parseNumber(text("frac2")), 1 - fraction, 1e-5);
+        EXPECT_NEAR(ui::parseNumber(text("frac1")), fraction, 1e-6 * fraction);
+        EXPECT_NEAR(ui::parseNumber(text("frac2")), 1 - fraction, 1e-6);
     }
 }
 
-// 112.56 K and 116.22 K: an estimate of the secant has a residual of exactly 0 with both phases
-// found, and the next step is 0. That estimate is the solution, not "no solution".
+// 116.22 K: an estimate of the secant has a residual of exactly 0 with both phases found, and the
+// next step is 0. That estimate is the solution, not "no solution".
 TEST_F(LiquidVapourEqTest, FugacityEqualityAcceptsAnExactRoot) {
-    for (const char* T : {"112.56", "116.22"}) {
-        SCOPED_TRACE(T);
-        const double t = ui::parseNumber(T);
-        const phasesplit::Equality expected = phasesplit::fugacityEquality(t);
-        ASSERT_EQ(Globals::Function_LV(t, expected.phases.pressure), 0);
-        ASSERT_GT(Globals::MolarVolumes[0], 0);
-        ASSERT_GT(Globals::MolarVolumes[1], 0);
+    const double T = 116.22;
+    const phasesplit::Equality expected = phasesplit::fugacityEquality(T);
+    ASSERT_EQ(Globals::Function_LV(T, expected.phases.pressure), 0);
+    ASSERT_GT(Globals::MolarVolumes[0], 0);
+    ASSERT_GT(Globals::MolarVolumes[1], 0);
 
-        run("40", "equality", false, T);
-        EXPECT_EQ(text("Answer"), ui::numberText(expected.phases.pressure));
-        EXPECT_EQ(colour("Answer"), ui::kBlack);
-        EXPECT_EQ(text("MolarV1"), ui::numberText(Globals::MolarVolumes[0]));
-        EXPECT_EQ(text("MolarV2"), ui::numberText(Globals::MolarVolumes[1]));
-    }
+    run("40", "equality", false, "116.22");
+    EXPECT_EQ(text("Answer"), ui::numberText(expected.phases.pressure));
+    EXPECT_EQ(colour("Answer"), ui::kBlack);
+    EXPECT_EQ(text("MolarV1"), ui::numberText(Globals::MolarVolumes[0]));
+    EXPECT_EQ(text("MolarV2"), ui::numberText(Globals::MolarVolumes[1]));
 }
 
-// A zero step for any other reason stays a failure: near the critical point Function_LV finds no
-// liquid root at either start (0 and 0); just above the triple point the estimates stall in the
-// noise of the residual until the passes run out. The phase table is not written.
+// A zero step for any other reason stays a failure: just below the critical temperature
+// Function_LV finds no liquid root at either start (0 and 0). The phase table is not written.
 TEST_F(LiquidVapourEqTest, FugacityEqualityWithoutASolution) {
-    for (const char* T : {"190.5", "91.7"}) {
-        SCOPED_TRACE(T);
-        run("98.6", "equality", false, T);
-        EXPECT_EQ(text("warning"), "");
-        EXPECT_EQ(text("Answer"), "no solution");
-        EXPECT_EQ(colour("Answer"), ui::kRed);
-        for (const char* name : {"MolarV1", "MolarV2", "Dens1", "Dens2", "frac1", "frac2"}) {
-            EXPECT_EQ(text(name), "") << name;
-        }
+    run("98.6", "equality", false, "190.5636");
+    EXPECT_EQ(text("warning"), "");
+    EXPECT_EQ(text("Answer"), "no solution");
+    EXPECT_EQ(colour("Answer"), ui::kRed);
+    for (const char* name : {"MolarV1", "MolarV2", "Dens1", "Dens2", "frac1", "frac2"}) {
+        EXPECT_EQ(text(name), "") << name;
     }
     // A later solution shows in black again.
     type(temperature(), "150");

@@ -52,7 +52,21 @@ extern double PresMPa;                      // MPa
 extern double MolarVol;                     // cm³/mol
 extern std::array<double, 7> MolarVolumes;  // cm³/mol, elements 0 and 1 used
 extern std::array<double, 7> Fugacity;      // MPa, elements 0 and 1 used
-extern std::int64_t WindowChoice;           // 0 none, 1..5 U H S A G, 6 cv/cp, 7 w/JT
+extern std::int64_t WindowChoice;           // one of the values of `choice`
+
+// The values of WindowChoice: the caloric procedure chosen last in the Procedures window.
+namespace choice {
+enum : std::int64_t {
+    kNone = 0,
+    kInternalEnergy = 1,
+    kEnthalpy = 2,
+    kEntropy = 3,
+    kHelmholtzEnergy = 4,
+    kGibbsEnergy = 5,
+    kHeatCapacity = 6,
+    kSoundAndJouleThomson = 7,
+};
+}  // namespace choice
 
 // Puts every shared property back to its value at start (for tests).
 void resetToDefaults();

@@ -7,12 +7,6 @@
 
 namespace Globals::detail {
 
-inline constexpr double kCriticalTemperature = 190.564;       // K
-inline constexpr double kCriticalVolume = 98.62781261527111;  // cm³/mol, 16042.8 / 162.66
-inline constexpr double kGasConstant = 8.31451;               // J/(mol K)
-inline constexpr double kMolarMass = 16.0428;                 // g/mol
-inline constexpr double kTriplePointTemperature = 90.6941;    // K
-
 // One term n·δ^d·τ^t·E of the residual part. c is the exponent of exp(-δ^c) for the
 // exponential terms and 0 where the term has none.
 struct ResidualTerm {

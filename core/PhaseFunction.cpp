@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Liquid fugacity minus vapour fugacity at (T, P): zero on the saturation curve.
 #include "core/Globals.h"
-#include "core/Helmholtz.h"
+#include "core/Methane.h"
 
 namespace Globals {
 
 namespace {
 
-using detail::kCriticalVolume;
+using methane::kCriticalVolume;
 
 constexpr int kRetries = 9;
 constexpr double kLiquidOffset = -1;  // first approach below the saturated liquid volume

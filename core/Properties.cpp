@@ -6,20 +6,21 @@
 
 #include "core/Globals.h"
 #include "core/Helmholtz.h"
+#include "core/Methane.h"
 
 namespace Globals {
 
 namespace {
 
-using detail::kCriticalTemperature;
-using detail::kCriticalVolume;
-using detail::kGasConstant;
 using detail::kNeedDelta;
 using detail::kNeedDeltaDelta;
 using detail::kNeedDeltaTau;
 using detail::kNeedTau;
 using detail::kNeedTauTau;
 using detail::kNeedValue;
+using methane::kCriticalTemperature;
+using methane::kCriticalVolume;
+using methane::kGasConstant;
 
 constexpr double kR = kGasConstant;
 // Only a fugacity coefficient whose logarithm is smaller than this in magnitude is formed.
@@ -149,7 +150,7 @@ double Rarozovu_Sound(double T, double V) {
     const auto p = secondOrder(T, V);
     const double a = combinationA(p.r);
     const double w2 = (combinationB(p.r) - a * a / (p.i.tauTau + p.r.tauTau)) * kR * T * 1000 /
-                      detail::kMolarMass;
+                      methane::kMolarMass;
     // Not positive (or NaN) in the unstable part of the two-phase region.
     return w2 > 0 ? std::sqrt(w2) : 0;
 }

@@ -4,20 +4,19 @@
 #include <cmath>
 
 #include "core/Globals.h"
-#include "core/Helmholtz.h"
+#include "core/Methane.h"
 #include "core/Secant.h"
 
 namespace Globals {
 
 namespace {
 
-using detail::kCriticalTemperature;
-using detail::kCriticalVolume;
-using detail::kTriplePointTemperature;
+using methane::kCriticalTemperature;
+using methane::kCriticalVolume;
+using methane::kTriplePointTemperature;
 
-constexpr double kCriticalPressure = 4.5992;   // MPa, the formula's own scale
-constexpr double kCriticalDensity = 162.66;    // kg/m³
-constexpr double kVolumePerDensity = 16042.8;  // molar mass in g/mol × 1000: kg/m³ → cm³/mol
+// A density in kg/m³ is this over the molar volume in cm³/mol.
+constexpr double kVolumePerDensity = 1000 * methane::kMolarMass;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ double SaturationP(double T) {
     }
     if (T <= kCriticalTemperature) {
         const double theta = 1 - T / kCriticalTemperature;
-        return kCriticalPressure *
+        return methane::kFormulaCriticalPressure *
                std::exp((-6.036219 * theta + 1.409353 * std::pow(theta, 1.5) -
                          0.4945199 * std::pow(theta, 2) - 1.443048 * std::pow(theta, 4.5)) *
                         kCriticalTemperature / T);
@@ -50,7 +49,7 @@ double SaturationV(std::int64_t selector, double T) {
         b = 1.9906389 * std::pow(theta, 0.354) - 0.78756197 * std::pow(theta, 0.5) +
             0.036976723 * std::pow(theta, 2.5);
     }
-    const double rho = kCriticalDensity * std::exp(b);
+    const double rho = methane::kCriticalDensity * std::exp(b);
     return rho > 0 ? kVolumePerDensity / rho : 0;
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Methane.h"
+
 namespace Globals::detail {
 
 enum class SecantVariant {
@@ -50,12 +52,12 @@ inline constexpr int kPassLimit = 500;
 inline constexpr double kResidualTolerance = 1e-6;
 inline constexpr double kTargetFloor = 1e-3;
 
-inline constexpr double kSaturationTStart = 90.6941;
+inline constexpr double kSaturationTStart = methane::kTriplePointTemperature;
 inline constexpr double kSaturationTPrevious = 95.282;
 inline constexpr double kSaturationTVStart = 139.62905;
 inline constexpr double kSaturationTVPrevious = 140.62905;
-inline constexpr double kSaturationTVLow = 90.6941;
-inline constexpr double kSaturationTVHigh = 190.564;
+inline constexpr double kSaturationTVLow = methane::kTriplePointTemperature;
+inline constexpr double kSaturationTVHigh = methane::kCriticalTemperature;
 
 // The saturated volumes rise with an infinite slope at the critical point, so there an estimate
 // good to the step tolerance in temperature can still miss the volume by more than the residual

@@ -8,7 +8,7 @@ double PresMPa = 0;
 double MolarVol = 0;
 std::array<double, 7> MolarVolumes{};
 std::array<double, 7> Fugacity{};
-std::int64_t WindowChoice = 0;
+std::int64_t WindowChoice = choice::kNone;
 
 void resetToDefaults() {
     TempKelvin = 0;
@@ -16,7 +16,7 @@ void resetToDefaults() {
     MolarVol = 0;
     MolarVolumes.fill(0);
     Fugacity.fill(0);
-    WindowChoice = 0;
+    WindowChoice = choice::kNone;
 }
 
 }  // namespace Globals

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "tests/core/LiteralHelmholtz.h"
 
 namespace {
 
-constexpr double kCriticalTemperature = 190.564;
-constexpr double kCriticalVolume = 98.62781261527111;
+using methane::kCriticalTemperature;
+using methane::kCriticalVolume;
 constexpr double kHelmholtzTolerance = 1e-13;
 constexpr double kPropertyTolerance = 1e-12;
 

@@ -6,10 +6,15 @@
 #include <initializer_list>
 
 #include "core/Helmholtz.h"
+#include "core/Methane.h"
 
 namespace literal {
 
 using namespace Globals::detail;
+using methane::kCriticalTemperature;
+using methane::kCriticalVolume;
+using methane::kGasConstant;
+using methane::kMolarMass;
 
 namespace {
 

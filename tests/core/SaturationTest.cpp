@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "core/Secant.h"
 #include "tests/core/CoreTestSupport.h"
 
@@ -17,7 +18,7 @@ using coretest::kInf;
 using coretest::kNaN;
 using namespace Globals;
 
-constexpr double kCriticalVolume = 98.62781261527111;
+using methane::kCriticalVolume;
 
 struct Reference {
     const char* name;

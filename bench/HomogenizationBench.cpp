@@ -14,7 +14,8 @@
 #include <cstdio>
 #include <string>
 
-#include "windows/saturation/Homogenization.h"
+#include "calc/Homogenization.h"
+#include "core/Methane.h"
 
 namespace bench {
 
@@ -80,10 +81,10 @@ void registerSlowest(const char* name, Given given, double low, double high) {
 }  // namespace
 
 void registerHomogenizationBenchmarks() {
-    registerSlowest("Homogenization_T_worst", Given::Temperature,
-                    homogenization::kTriplePointTemperature, homogenization::kCriticalTemperature);
-    registerSlowest("Homogenization_P_worst", Given::Pressure, homogenization::kTriplePointPressure,
-                    homogenization::kCriticalPressure);
+    registerSlowest("Homogenization_T_worst", Given::Temperature, methane::kTriplePointTemperature,
+                    methane::kCriticalTemperature);
+    registerSlowest("Homogenization_P_worst", Given::Pressure, methane::kTriplePointPressure,
+                    methane::kCriticalPressure);
 }
 
 }  // namespace bench

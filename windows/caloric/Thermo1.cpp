@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "calc/RelativeEnergy.h"
 #include "core/Globals.h"
 #include "resources/Pictures.h"
 #include "ui/Controls.h"
 #include "ui/Number.h"
-#include "windows/caloric/RelativeEnergy.h"
 #include "windows/caloric/ResultUnits.h"
 
 namespace {

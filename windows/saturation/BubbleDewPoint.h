@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/Homogenization.h"
 #include "ui/Window.h"
-#include "windows/saturation/Homogenization.h"
 
 // "Bubble-Dew point": the homogenization temperature or pressure at which a two-phase methane
 // fluid becomes one phase, by the simple correlation or by fugacity equality, with both phases

@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "calc/PhaseSplit.h"
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "ui/Number.h"
 #include "windows/DensityText.h"
 #include "windows/Units.h"
-#include "windows/saturation/PhaseSplit.h"
 #include "windows/saturation/Saturations.h"
 
 namespace {
@@ -186,7 +187,7 @@ void LiquidVapourEq::calculate_Action() {
         clearResults();
         return;
     }
-    if (!(thShown && Th > T && T > phasesplit::kTriplePointTemperature && V > 0)) {
+    if (!(thShown && Th > T && T > methane::kTriplePointTemperature && V > 0)) {
         label("warning")->setText(
             "warning: put a number for molar volume and temperature (below Th)");
         clearResults();

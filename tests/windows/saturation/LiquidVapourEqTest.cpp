@@ -5,12 +5,12 @@
 #include <QRadioButton>
 #include <ostream>
 
+#include "calc/PhaseSplit.h"
 #include "core/Globals.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
 #include "windows/saturation/LiquidVapourEq.h"
-#include "windows/saturation/PhaseSplit.h"
 #include "windows/saturation/Saturations.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "calc/RelativeEnergy.h"
 #include "core/Globals.h"
-#include "windows/caloric/RelativeEnergy.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "windows/saturation/PhaseSplit.h"
+#include "calc/PhaseSplit.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The homogenization (bubble- or dew-point) calculation of the "Bubble-Dew point" window: given
 // the temperature or the pressure at which a two-phase fluid becomes one phase, the other
 // condition and both phases at that point, by the simple correlation (the saturation formulas)
-// or by fugacity equality (a secant on Globals::Function_LV). Plain C++ without Qt, so that it
-// can be measured alone; the window turns a result into texts.
+// or by fugacity equality (a secant on Globals::Function_LV). The window turns a result into
+// texts.
 //
 // Both methods write elements 0 and 1 of Globals::MolarVolumes and Globals::Fugacity, in
 // opposite orders: the simple correlation puts the vapour into element 0 and the liquid into
@@ -44,16 +44,8 @@ struct Result {
     std::int64_t pass = 0;  // Solved: number of the converging secant pass, counted from 0
 };
 
-// Limits of the curve as the window states them. The fugacity-equality bounds use the critical
-// pressure 4.5922 MPa; the saturation formula itself reaches 4.5992 MPa at the critical
-// temperature.
-inline constexpr double kTriplePointTemperature = 90.6941;    // K
-inline constexpr double kCriticalTemperature = 190.564;       // K
-inline constexpr double kTriplePointPressure = 0.011696;      // MPa
-inline constexpr double kCriticalPressure = 4.5922;           // MPa
-inline constexpr double kCriticalVolume = 98.62781261527111;  // cm³/mol
-
-// value: the given temperature in K or pressure in MPa.
+// value: the given temperature in K or pressure in MPa. The ends of the curve are those of
+// core/Methane.h; fugacity equality bounds a given pressure by methane::kCriticalPressure.
 Result simpleCorrelation(Given given, double value);
 Result fugacityEquality(Given given, double value);
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "windows/saturation/PhaseSplit.h"
+#include "calc/PhaseSplit.h"
 
 #include <cmath>
 
+#include "calc/FugacitySecant.h"
 #include "core/Globals.h"
-#include "windows/saturation/FugacitySecant.h"
 
 namespace phasesplit {
 

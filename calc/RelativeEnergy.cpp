@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windows/caloric/RelativeEnergy.h"
+#include "calc/RelativeEnergy.h"
 
 #include "core/Globals.h"
 
@@ -9,23 +9,23 @@ std::optional<RelativeEnergy> relativeEnergy(std::int64_t choice, double t, doub
     double (*function)(double, double) = nullptr;
     double anchor = 0;
     switch (choice) {
-        case Energy:
+        case Globals::choice::kInternalEnergy:
             function = &Globals::Rarozovu_Energy;
             anchor = kEnergy0;
             break;
-        case Enthalpy:
+        case Globals::choice::kEnthalpy:
             function = &Globals::Rarozovu_Enthalpy;
             anchor = kEnthalpy0;
             break;
-        case Entropy:
+        case Globals::choice::kEntropy:
             function = &Globals::Rarozovu_Entropy;
             anchor = kEntropy0;
             break;
-        case Helmholtz:
+        case Globals::choice::kHelmholtzEnergy:
             function = &Globals::Rarozovu_Helmholtz;
             anchor = kHelmholtz0;
             break;
-        case Gibbs:
+        case Globals::choice::kGibbsEnergy:
             function = &Globals::Rarozovu_Gibbs;
             anchor = kGibbs0;
             break;
@@ -36,7 +36,8 @@ std::optional<RelativeEnergy> relativeEnergy(std::int64_t choice, double t, doub
     const double x = function(t, v);
     // The internal energy adds its anchor value first; the others shift by the difference from
     // the anchor. Both give the anchor value at the anchor (the energy up to rounding).
-    const double shifted = choice == Energy ? (anchor + x) - atAnchor : (x - atAnchor) + anchor;
+    const double shifted = choice == Globals::choice::kInternalEnergy ? (anchor + x) - atAnchor
+                                                                      : (x - atAnchor) + anchor;
     return RelativeEnergy{x, shifted};
 }
 

@@ -9,9 +9,6 @@
 
 namespace phasesplit {
 
-// Below the triple point there is no liquid-vapour equilibrium.
-inline constexpr double kTriplePointTemperature = 90.6941;  // K
-
 // Saturation pressure and the molar volumes of the coexisting phases.
 struct Phases {
     double pressure = 0;  // MPa

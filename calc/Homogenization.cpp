@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "windows/saturation/Homogenization.h"
+#include "calc/Homogenization.h"
 
+#include "calc/FugacitySecant.h"
 #include "core/Globals.h"
-#include "windows/saturation/FugacitySecant.h"
+#include "core/Methane.h"
 
 namespace homogenization {
 
 namespace {
+
+using methane::kCriticalPressure;
+using methane::kCriticalTemperature;
+using methane::kCriticalVolume;
+using methane::kTriplePointPressure;
+using methane::kTriplePointTemperature;
 
 // Second start of the secant: a little below the first.
 constexpr double kPressureStartFactor = 0.999;

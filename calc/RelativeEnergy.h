@@ -22,15 +22,13 @@ inline constexpr double kEnergy0 = -77284.68292028457;
 inline constexpr double kHelmholtz0 = -132818.10192028456;
 inline constexpr double kGibbs0 = -130343.419;
 
-// The window choice of each function (Globals::WindowChoice).
-enum Function : std::int64_t { Energy = 1, Enthalpy, Entropy, Helmholtz, Gibbs };
-
 struct RelativeEnergy {
     double equationScale;   // as the equation of state gives it
     double referenceScale;  // shifted so that the anchor gives its tabulated value
 };
 
-// The function of `choice` (1 to 5) at t (K) and v (cm³/mol); nothing for any other choice.
+// The function of `choice` (Globals::choice::kInternalEnergy to kGibbsEnergy) at t (K) and
+// v (cm³/mol); nothing for any other choice.
 std::optional<RelativeEnergy> relativeEnergy(std::int64_t choice, double t, double v);
 
 }  // namespace caloric

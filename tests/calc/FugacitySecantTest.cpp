@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/FugacitySecant.h"
+#include "calc/Homogenization.h"
+#include "calc/PhaseSplit.h"
 #include "core/Globals.h"
-#include "windows/saturation/FugacitySecant.h"
-#include "windows/saturation/Homogenization.h"
-#include "windows/saturation/PhaseSplit.h"
+#include "core/Methane.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ TEST(FugacityEquality, SolvesAlongTheWholeCurve) {
     };
 
     constexpr int kSteps = 2000;
-    const double tLow = homogenization::kTriplePointTemperature;
-    const double tHigh = homogenization::kCriticalTemperature;
-    const double pLow = homogenization::kTriplePointPressure;
-    const double pHigh = homogenization::kCriticalPressure;
+    const double tLow = methane::kTriplePointTemperature;
+    const double tHigh = methane::kCriticalTemperature;
+    const double pLow = methane::kTriplePointPressure;
+    const double pHigh = methane::kCriticalPressure;
     for (int i = 1; i < kSteps; ++i) {
         const double T = tLow + (tHigh - tLow) * i / kSteps;
         const auto byT = homogenization::fugacityEquality(Given::Temperature, T);

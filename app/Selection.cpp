@@ -18,6 +18,7 @@ namespace app {
 
 namespace {
 
+namespace choice = Globals::choice;
 using ui::Kind;
 
 // The window is 320 wide as stored; its size limits say 315, which would cut the right margin.
@@ -60,22 +61,21 @@ constexpr ui::Control kLayout[] = {
 };
 // clang-format on
 
-// One line per route, in the order "next" tests them (not the order on screen). A calculator
-// window joins by naming its open function, e.g. &openWindow<PressuresWindow>.
+// One line per route, in the order "next" tests them (not the order on screen).
 constexpr Selection::Route kRoutes[] = {
-    {"MolarVolumes", 0, &openWindow<VolumeWindow>},
-    {"Pressures", 0, &openWindow<PressuresWindow>},
-    {"Temperatures", 0, &openWindow<TemperatureWindow>},
-    {"Fugacities", 0, &openWindow<FugacityWindow>},
-    {"Homogenisation", 0, &openWindow<BubbleDewPoint>},
-    {"LiquidVapour", 0, &openWindow<LiquidVapourEq>},
-    {"InternalEnergy", 1, &openWindow<Thermo1>},
-    {"Enthalpy", 2, &openWindow<Thermo1>},
-    {"Entropy", 3, &openWindow<Thermo1>},
-    {"HelmholtzEnergy", 4, &openWindow<Thermo1>},
-    {"GibbsEnergy", 5, &openWindow<Thermo1>},
-    {"HeatCapacityV", 6, &openWindow<Thermo2>},
-    {"JouleThomson", 7, &openWindow<Thermo3>},
+    {"MolarVolumes", choice::kNone, &openWindow<VolumeWindow>},
+    {"Pressures", choice::kNone, &openWindow<PressuresWindow>},
+    {"Temperatures", choice::kNone, &openWindow<TemperatureWindow>},
+    {"Fugacities", choice::kNone, &openWindow<FugacityWindow>},
+    {"Homogenisation", choice::kNone, &openWindow<BubbleDewPoint>},
+    {"LiquidVapour", choice::kNone, &openWindow<LiquidVapourEq>},
+    {"InternalEnergy", choice::kInternalEnergy, &openWindow<Thermo1>},
+    {"Enthalpy", choice::kEnthalpy, &openWindow<Thermo1>},
+    {"Entropy", choice::kEntropy, &openWindow<Thermo1>},
+    {"HelmholtzEnergy", choice::kHelmholtzEnergy, &openWindow<Thermo1>},
+    {"GibbsEnergy", choice::kGibbsEnergy, &openWindow<Thermo1>},
+    {"HeatCapacityV", choice::kHeatCapacity, &openWindow<Thermo2>},
+    {"JouleThomson", choice::kSoundAndJouleThomson, &openWindow<Thermo3>},
 };
 
 }  // namespace
@@ -86,13 +86,12 @@ std::span<const Selection::Route> Selection::routes() {
 
 Selection::Selection() : ui::Window(kWindow, kLayout) {
     onPress("PushButton1", [this] { PushButton1_Action(); });
-    onChoose("InternalEnergy", [this] { InternalEnergy_Action(); });
-    onChoose("Enthalpy", [this] { Enthalpy_Action(); });
-    onChoose("Entropy", [this] { Entropy_Action(); });
-    onChoose("HelmholtzEnergy", [this] { HelmholtzEnergy_Action(); });
-    onChoose("GibbsEnergy", [this] { GibbsEnergy_Action(); });
-    onChoose("HeatCapacityV", [this] { HeatCapacityV_Action(); });
-    onChoose("JouleThomson", [this] { JouleThomson_Action(); });
+    // A caloric procedure is stored as soon as it is chosen, before "next".
+    for (const Route& route : kRoutes) {
+        if (route.choice != choice::kNone) {
+            onChoose(route.radio, [value = route.choice] { Globals::WindowChoice = value; });
+        }
+    }
 }
 
 Selection* Selection::instance() {
@@ -107,35 +106,11 @@ void Selection::PushButton1_Action() {
         if (!radio(route.radio)->isChecked()) {
             continue;
         }
-        if (route.choice != 0) {
+        if (route.choice != choice::kNone) {
             Globals::WindowChoice = route.choice;
         }
-        if (route.open != nullptr) {
-            route.open();
-        }
+        route.open();
     }
-}
-
-void Selection::InternalEnergy_Action() {
-    Globals::WindowChoice = 1;
-}
-void Selection::Enthalpy_Action() {
-    Globals::WindowChoice = 2;
-}
-void Selection::Entropy_Action() {
-    Globals::WindowChoice = 3;
-}
-void Selection::HelmholtzEnergy_Action() {
-    Globals::WindowChoice = 4;
-}
-void Selection::GibbsEnergy_Action() {
-    Globals::WindowChoice = 5;
-}
-void Selection::HeatCapacityV_Action() {
-    Globals::WindowChoice = 6;
-}
-void Selection::JouleThomson_Action() {
-    Globals::WindowChoice = 7;
 }
 
 }  // namespace app

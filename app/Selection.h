@@ -17,8 +17,8 @@ class Selection : public ui::Window {
     // Where a radio button leads when "next" is pressed.
     struct Route {
         const char* radio;    // the radio button's name
-        std::int64_t choice;  // stored in Globals::WindowChoice first; 0 stores nothing
-        void (*open)();       // opens the window; nullptr while that window does not exist yet
+        std::int64_t choice;  // stored in Globals::WindowChoice first; choice::kNone stores nothing
+        void (*open)();       // opens the window
     };
     // The routes in the order "next" tests them.
     static std::span<const Route> routes();
@@ -29,13 +29,6 @@ class Selection : public ui::Window {
 
   private:
     void PushButton1_Action();
-    void InternalEnergy_Action();
-    void Enthalpy_Action();
-    void Entropy_Action();
-    void HelmholtzEnergy_Action();
-    void GibbsEnergy_Action();
-    void HeatCapacityV_Action();
-    void JouleThomson_Action();
 };
 
 // Opening a window of class W: its shared instance, shown, raised and activated. A route's open

@@ -93,8 +93,8 @@ TEST_F(Procedures, EveryRadioButtonHasOneRoute) {
 }
 
 // Each procedure: choosing it stores its caloric value at once (a non-caloric one leaves the
-// earlier value), "next" stores it again and opens its window, or nothing while that window does
-// not exist yet. The Procedures window stays open with the choice kept.
+// earlier value), "next" stores it again and opens its window. The Procedures window stays open
+// with the choice kept.
 TEST_F(Procedures, EachChoiceStoresItsValueAndOpensItsWindow) {
     for (const Procedure& p : kProcedures) {
         SCOPED_TRACE(p.radio);
@@ -109,38 +109,22 @@ TEST_F(Procedures, EachChoiceStoresItsValueAndOpensItsWindow) {
         EXPECT_EQ(Globals::WindowChoice, p.choice != 0 ? p.choice : 3);
 
         Globals::WindowChoice = 0;
-        const int before = windowCount();
         pressReturn(window->radio(p.radio));  // "next" is the default button
         EXPECT_EQ(Globals::WindowChoice, p.choice);
-        if (route->open == nullptr) {
-            EXPECT_EQ(windowCount(), before);
-            EXPECT_EQ(activeWindow(), window);
-        } else {
-            QWidget* opened = QApplication::activeWindow();
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                opened = QApplication::activeWindow();
-                return opened != nullptr && opened != window;
-            }));
-            ASSERT_NE(opened, nullptr);
-            EXPECT_EQ(opened->windowTitle().toStdString(), p.title);
-        }
+        QWidget* opened = QApplication::activeWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            opened = QApplication::activeWindow();
+            return opened != nullptr && opened != window;
+        }));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->windowTitle().toStdString(), p.title);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->radio(p.radio)->isChecked());
     }
 }
 
 TEST_F(Procedures, NextTwiceShowsTheSameCalculatorWindow) {
-    const Procedure* routed = nullptr;
-    for (const Procedure& p : kProcedures) {
-        if (routeOf(p.radio)->open != nullptr) {
-            routed = &p;
-            break;
-        }
-    }
-    if (routed == nullptr) {
-        GTEST_SKIP() << "no calculator window is routed yet";
-    }
-    click(window->radio(routed->radio));
+    click(window->radio("Pressures"));
     click(window->button("PushButton1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }));
     QWidget* first = QApplication::activeWindow();

@@ -124,7 +124,8 @@ const ui::Control kLayout[] = {
 };
 // clang-format on
 
-// What the window shows for each function, in the order of the window choice 1 to 5.
+// What the window shows for each function, in the order of the window choice, from
+// Globals::choice::kInternalEnergy to kGibbsEnergy.
 struct FunctionTexts {
     const char* definition;
     const char* canvas;
@@ -163,16 +164,16 @@ Thermo1* Thermo1::instance() {
     return ui::sharedInstance<Thermo1>();
 }
 
-// A choice outside 1 to 5 (another caloric procedure chosen meanwhile) keeps the function shown
-// last; the rows are emptied either way.
+// Another caloric procedure chosen meanwhile (or none) keeps the function shown last; the rows
+// are emptied either way.
 void Thermo1::Event_Activate() {
     label("Result")->clear();
     label("Result1")->clear();
-    const std::int64_t choice = Globals::WindowChoice;
-    if (choice < 1 || choice > 5) {
+    const std::int64_t chosen = Globals::WindowChoice;
+    if (chosen < Globals::choice::kInternalEnergy || chosen > Globals::choice::kGibbsEnergy) {
         return;
     }
-    const FunctionTexts& shown = kFunctions[choice - 1];
+    const FunctionTexts& shown = kFunctions[chosen - Globals::choice::kInternalEnergy];
     label("Definition")->setText(QString::fromUtf8(shown.definition));
     for (const FunctionTexts& f : kFunctions) {
         canvas(f.canvas)->setVisible(&f == &shown);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "core/Methane.h"
 #include "ui/Number.h"
 #include "windows/Units.h"
 
@@ -18,12 +19,12 @@ inline QString densityKilogramsPerCubicMetre(double V) {
     if (!(V > 0)) {
         return kDensityCaption;
     }
-    return "corresponding density = " + ui::numberText(kMolarMassPerMille / V) + " kg/m³";
+    return "corresponding density = " + ui::numberText(1000 * methane::kMolarMass / V) + " kg/m³";
 }
 
 // "corresponding density = 0.160428 g/cm³" for V = 100 cm³/mol (V above 0).
 inline QString densityGramsPerCubicCentimetre(double V) {
-    return "corresponding density = " + ui::numberText(kMolarMass / V) + " g/cm³";
+    return "corresponding density = " + ui::numberText(methane::kMolarMass / V) + " g/cm³";
 }
 
 }  // namespace units

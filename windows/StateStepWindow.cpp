@@ -5,19 +5,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "ui/Number.h"
 #include "windows/DensityText.h"
 #include "windows/Units.h"
 
 namespace {
 
-constexpr double kTriplePointTemperature = 90.6941;    // K
-constexpr double kCriticalTemperature = 190.564;       // K
-constexpr double kCriticalVolume = 98.62781261527111;  // cm³/mol
-constexpr double kSaturationOffset = 0.2;              // cm³/mol, first approach beside it
-constexpr double kLowestPressureVolume = 15;           // cm³/mol
+using methane::kCriticalTemperature;
+using methane::kCriticalVolume;
+using methane::kTriplePointTemperature;
+
+constexpr double kSaturationOffset = 0.2;     // cm³/mol, first approach beside it
+constexpr double kLowestPressureVolume = 15;  // cm³/mol
 
 struct ModeTexts {
     const char* parameter;   // name of the typed second variable
@@ -32,25 +37,101 @@ constexpr ModeTexts kTemperaturePressure{"Pressure", "MPa", "Molar Volume", "cm�
 constexpr ModeTexts kTemperatureVolume{"Molar Volume", "cm³/mol", "Pressure", "MPa",
                                        "pressure calculation"};
 
-constexpr const char* kFrameLabels[] = {"Parameter", "Unit0",       "Parameter1", "Unit1",
-                                        "ResultPV",  "Density1",    "Density2",   "satliq",
-                                        "satvap",    "StaticText1", "warning"};
+// The frame's controls, in the order they are built: top to bottom. Every position is taken from
+// the mode group's corner except those the window's Config gives.
+std::vector<ui::Control> frameControls(const StateStepWindow::Config& c) {
+    using ui::Kind;
+    const int x = c.modeGroup.x(), y = c.modeGroup.y();
+    const int ux = c.unitGroup.x(), uy = c.unitGroup.y();
+    const int shift = c.computedRowShift;
+    // clang-format off
+    return {
+        {.name = "GroupBox1", .kind = Kind::GroupBox, .left = x, .top = y, .width = 292,
+         .height = 95, .text = "Select Parameters", .fontSize = 16, .italic = true},
+        {.name = "RadioButtonTP", .kind = Kind::RadioButton, .left = x + 20, .top = y + 29,
+         .width = 250, .height = 25, .text = " Temperature and Pressure", .fontSize = 14,
+         .parent = "GroupBox1"},
+        {.name = "RadioButtonTV", .kind = Kind::RadioButton, .left = x + 20, .top = y + 59,
+         .width = 250, .height = 25, .text = " Temperature and Molar Volume", .fontSize = 14,
+         .parent = "GroupBox1"},
+        {.name = "Clear", .kind = Kind::PushButton, .left = c.clear.x(), .top = c.clear.y(),
+         .width = 50, .height = 25, .text = "clear", .fontSize = 14, .italic = true},
+        {.name = "Temperature", .kind = Kind::Label, .left = x, .top = y + 110, .width = 119,
+         .height = 25, .text = "Temperature", .fontSize = 16},
+        {.name = "dataEntryT", .kind = Kind::TextField, .left = x + 125, .top = y + 110,
+         .width = 120, .height = 25, .fontSize = 16},
+        {.name = "StaticText1", .kind = Kind::Label, .left = x + 255, .top = y + 110, .width = 80,
+         .height = 25, .text = "Kelvin", .fontSize = 16},
+        {.name = "GroupBox2", .kind = Kind::GroupBox, .left = ux, .top = uy, .width = 80,
+         .height = 65, .text = "unit", .fontSize = 14, .italic = true},
+        {.name = "Kelvin", .kind = Kind::RadioButton, .left = ux + 7, .top = uy + c.kelvinTop,
+         .width = 70, .height = 20, .text = " Kelvin", .fontSize = 12, .chosen = true,
+         .parent = "GroupBox2"},
+        {.name = "Celsius", .kind = Kind::RadioButton, .left = ux + 7, .top = uy + c.celsiusTop,
+         .width = 70, .height = 20, .text = c.celsiusCaption, .fontSize = 12,
+         .parent = "GroupBox2"},
+        {.name = "Rectangle1", .kind = Kind::Rectangle, .left = x, .top = y + 150, .width = 330,
+         .height = 85},
+        {.name = "sat1", .kind = Kind::Label, .left = x + 10, .top = y + 155, .width = 312,
+         .height = 40,
+         .text = "Saturation properties below critical point (190.564 K)\rLimits to molar volumes:",
+         .fontSize = 12, .parent = "Rectangle1", .multiline = true},
+        {.name = "satliq", .kind = Kind::Label, .left = x + 20, .top = y + 190, .width = 266,
+         .height = 20, .text = "liquid", .fontSize = 12, .colour = c.limitColour,
+         .parent = "Rectangle1"},
+        {.name = "satvap", .kind = Kind::Label, .left = x + 20, .top = y + 210, .width = 266,
+         .height = 20, .text = "vapour", .fontSize = 12, .colour = c.limitColour,
+         .parent = "Rectangle1"},
+        {.name = "Parameter", .kind = Kind::Label, .left = x, .top = y + 250, .width = 130,
+         .height = 25, .text = "parameter", .fontSize = 16},
+        {.name = "dataEntryPV", .kind = Kind::TextField, .left = x + 140, .top = y + 250,
+         .width = 120, .height = 25, .fontSize = 16},
+        {.name = "Unit0", .kind = Kind::Label, .left = x + 270, .top = y + 250, .width = 75,
+         .height = 25, .text = "unit", .fontSize = 16},
+        {.name = "Density1", .kind = Kind::Label, .left = x + 140, .top = y + 275, .width = 280,
+         .height = 20, .text = "corresponding density", .fontSize = 12},
+        {.name = "PushButton1", .kind = Kind::PushButton, .left = x + 115, .top = y + 305,
+         .width = 171, .height = 25, .text = "calculation", .fontSize = 14},
+        {.name = "Parameter1", .kind = Kind::Label, .left = x, .top = y + 350, .width = 130,
+         .height = 25, .text = "parameter", .fontSize = 16},
+        {.name = "ResultPV", .kind = Kind::Label, .left = x + 140 - shift, .top = y + 350,
+         .width = 120 + shift, .height = 25, .fontSize = 16},
+        {.name = "Unit1", .kind = Kind::Label, .left = x + 270 - shift, .top = y + 350,
+         .width = 75 + shift, .height = 25, .text = "unit", .fontSize = 16},
+        {.name = "Density2", .kind = Kind::Label, .left = x + 140, .top = y + 375, .width = 280,
+         .height = 20, .text = "corresponding density", .fontSize = 12},
+        {.name = "warning", .kind = Kind::Label, .left = c.warning.x(), .top = c.warning.y(),
+         .width = c.warning.width(), .height = c.warning.height(), .fontSize = 12,
+         .colour = ui::kRed, .multiline = true},
+        {.name = "calculate", .kind = Kind::PushButton, .left = x + 10, .top = y + 410,
+         .width = 105, .height = 30, .text = "calculate", .fontSize = 18, .isDefault = true},
+        {.name = "Line1", .kind = Kind::Line, .left = x, .top = y + 450, .width = c.lineWidth,
+         .height = 0},
+    };
+    // clang-format on
+}
+
+// The frame's controls, then the window's own; each control named in the focus order takes its
+// place there.
+std::vector<ui::Control> controlsOf(const StateStepWindow::Config& c,
+                                    std::span<const ui::Control> ownControls) {
+    std::vector<ui::Control> rows = frameControls(c);
+    rows.insert(rows.end(), ownControls.begin(), ownControls.end());
+    for (ui::Control& row : rows) {
+        const auto named = std::ranges::find_if(
+            c.focusOrder, [&row](const char* name) { return std::string_view(name) == row.name; });
+        if (named != c.focusOrder.end()) {
+            row.tabIndex = static_cast<int>(named - c.focusOrder.begin()) + 1;
+        }
+    }
+    return rows;
+}
 
 }  // namespace
 
-StateStepWindow::StateStepWindow(const ui::WindowSpec& spec, std::span<const ui::Control> layout,
-                                 const Config& config)
-    : ui::Window(spec, layout), m_config(config) {
-    for (const char* name : kFrameLabels) {
-        if (label(name) == nullptr) {
-            qFatal("%s has no label named %s", metaObject()->className(), name);
-        }
-    }
-    for (const char* name : m_config.results) {
-        if (label(name) == nullptr) {
-            qFatal("%s has no result label named %s", metaObject()->className(), name);
-        }
-    }
+StateStepWindow::StateStepWindow(const ui::WindowSpec& spec, const Config& config,
+                                 std::span<const ui::Control> ownControls)
+    : ui::Window(spec, controlsOf(config, ownControls)), m_config(config) {
     onTextChange("dataEntryT", [this] { dataEntryT_TextChange(); });
     onTextChange("dataEntryPV", [this] { dataEntryPV_TextChange(); });
     onPress("PushButton1", [this] { PushButton1_Action(); });
@@ -69,12 +150,6 @@ StateStepWindow::Mode StateStepWindow::mode() const {
         return Mode::TemperatureVolume;
     }
     return Mode::None;
-}
-
-// The temperature field in kelvin, after the unit chosen.
-double StateStepWindow::typedKelvin() const {
-    const double typed = ui::parseNumber(field("dataEntryT")->text());
-    return radio("Celsius")->isChecked() ? units::kelvinFromCelsius(typed) : typed;
 }
 
 void StateStepWindow::emptyResults() {
@@ -109,7 +184,7 @@ void StateStepWindow::showLimitCaptions() {
 
 void StateStepWindow::dataEntryT_TextChange() {
     emptyResults();
-    Globals::TempKelvin = typedKelvin();
+    Globals::TempKelvin = units::typedKelvin(*this, "dataEntryT");
     showPhase(Globals::TempKelvin);
     switch (mode()) {
         case Mode::TemperaturePressure:
@@ -147,7 +222,7 @@ void StateStepWindow::dataEntryPV_TextChange() {
 
 void StateStepWindow::PushButton1_Action() {
     const Mode m = mode();
-    const double t = typedKelvin();
+    const double t = units::typedKelvin(*this, "dataEntryT");
     const double x = ui::parseNumber(field("dataEntryPV")->text());
     if (!(t > 0 && x > 0)) {
         if (m == Mode::TemperaturePressure) {

@@ -7,24 +7,16 @@
 // in Globals at once and the window shows the limits to molar volumes or a phase text. Every edit
 // empties ResultPV and the window's two result labels, so a calculation needs a fresh step.
 //
-// How a window uses it:
-//  - Derive from StateStepWindow instead of ui::Window (keep Q_OBJECT) and pass the window's
-//    spec, its layout table and a StateStepWindow::Config with the values that differ between
-//    the windows (phase text below the triple point, lowest temperature of the pressure
-//    computation, the names of the two result labels, what Density1 shows for an emptied volume).
-//  - The layout table holds the frame's controls under these names: text fields `dataEntryT`,
-//    `dataEntryPV`; push buttons `PushButton1` (caption "calculation"), `Clear`; radio buttons
-//    `RadioButtonTP`, `RadioButtonTV` (one group box, neither chosen) and `Kelvin` (chosen),
-//    `Celsius` (another group box); labels `Parameter`, `Unit0`, `Parameter1`, `Unit1`,
-//    `ResultPV`, `Density1`, `Density2`, `satliq`, `satvap`, `StaticText1`, `warning`, and the two
-//    result labels named in the Config. Positions, fonts, colours and the tab order are the
-//    window's own, in its table.
-//  - The constructor here connects the eight frame handlers; the window's constructor connects
-//    its own "calculate" (and activation, unit radios of its results, ...).
-//  - The window's "calculate" refuses unless statePointComplete(), showing kIncompleteStatePoint
-//    in `warning`, and otherwise evaluates at Globals::TempKelvin, PresMPa and MolarVol.
+// The frame builds its own controls, from the mode group down to "calculate" and the line below
+// it, each at the same place relative to the mode group (GroupBox1) in every window; its Config
+// holds what differs. A window derives from StateStepWindow (keeping Q_OBJECT), passes its spec,
+// its Config and the rows of its own controls, connects its "calculate" and whatever else is its
+// own, and in "calculate" refuses unless statePointComplete(), showing kIncompleteStatePoint in
+// `warning`, and otherwise evaluates at Globals::TempKelvin, PresMPa and MolarVol.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <span>
 
@@ -34,6 +26,23 @@ class StateStepWindow : public ui::Window {
     Q_OBJECT
   public:
     struct Config {
+        // Where the frame's controls stand, in window coordinates.
+        QPoint modeGroup;    // GroupBox1's top-left corner: every control not named below
+        QPoint clear;        // "clear"
+        QPoint unitGroup;    // GroupBox2, the Kelvin and ˚Celsius choice
+        int kelvinTop = 20;  // of the unit radios, inside GroupBox2
+        int celsiusTop = 40;
+        QRect warning;
+        // ResultPV and Unit1 start this many pixels further left, their right edges unchanged.
+        int computedRowShift = 0;
+        int lineWidth = 420;  // Line1, below "calculate"
+        // What the frame's controls show.
+        const char* celsiusCaption = " ˚Celsius";
+        QRgb limitColour = ui::kRed;  // satliq, satvap
+        // The window's whole focus order: the names of the controls that take focus, the frame's
+        // and its own.
+        std::span<const char* const> focusOrder;
+
         // `satliq` between 0 K and the triple point, e.g. "sub-triple fluid conditions (ice)".
         const char* subTripleText;
         // Mode T+V computes the pressure from this temperature up (K); below it, and below
@@ -51,8 +60,9 @@ class StateStepWindow : public ui::Window {
     static constexpr const char* kIncompleteStatePoint =
         "warning: put a number for temperature, molar volume, and pressure";
 
-    StateStepWindow(const ui::WindowSpec& spec, std::span<const ui::Control> layout,
-                    const Config& config);
+    // ownControls: the rows of the window's controls that are not the frame's.
+    StateStepWindow(const ui::WindowSpec& spec, const Config& config,
+                    std::span<const ui::Control> ownControls);
 
     void dataEntryT_TextChange();
     void dataEntryPV_TextChange();
@@ -70,7 +80,6 @@ class StateStepWindow : public ui::Window {
     bool statePointComplete() const;
 
   private:
-    double typedKelvin() const;
     void emptyResults();
     void showPhase(double kelvin);
     void showLimitCaptions();

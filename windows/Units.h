@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+namespace ui {
+class Window;
+}
+
 namespace units {
 
 // Kelvin at 0 ˚C: the windows take Celsius, Globals keeps Kelvin.
@@ -20,9 +24,8 @@ inline double kelvinFromCelsius(double celsius) {
     }
     return std::round(kelvin * 1e9) / 1e9;
 }
-// Molar mass of methane: the density in g/cm³ is kMolarMass / V (V in cm³/mol), in kg/m³
-// kMolarMassPerMille / V.
-inline constexpr double kMolarMass = 16.0428;
-inline constexpr double kMolarMassPerMille = 16042.8;
 
+// The temperature typed into the window's text field `field`, in kelvin: in ˚Celsius while the
+// window's radio button `Celsius` is chosen, else in Kelvin. Empty or non-numeric text reads as 0.
+double typedKelvin(const ui::Window& window, const char* field);
 }  // namespace units

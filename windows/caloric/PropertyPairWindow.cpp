@@ -3,9 +3,9 @@
 
 #include <QLabel>
 
-PropertyPairWindow::PropertyPairWindow(const ui::WindowSpec& spec,
-                                       std::span<const ui::Control> layout, const Config& config)
-    : StateStepWindow(spec, layout, config) {
+PropertyPairWindow::PropertyPairWindow(const ui::WindowSpec& spec, const Config& config,
+                                       std::span<const ui::Control> ownControls)
+    : StateStepWindow(spec, config, ownControls) {
     onPress("calculate", [this] { calculate_Action(); });
 }
 

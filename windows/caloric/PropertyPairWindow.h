@@ -8,13 +8,13 @@
 // state point it warns and empties the first row only: the second keeps what it shows. Each
 // activation empties both rows.
 //
-// A window derives from it with its layout (a push button `calculate` among the frame's controls)
-// and implements showResults().
+// A window derives from it with its own controls (the rows `Result` and `Result1` among them) and
+// implements showResults().
 class PropertyPairWindow : public StateStepWindow {
     Q_OBJECT
   public:
-    PropertyPairWindow(const ui::WindowSpec& spec, std::span<const ui::Control> layout,
-                       const Config& config);
+    PropertyPairWindow(const ui::WindowSpec& spec, const Config& config,
+                       std::span<const ui::Control> ownControls);
 
     void calculate_Action();
 

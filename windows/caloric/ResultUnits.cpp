@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "windows/caloric/ResultUnits.h"
 
+#include "core/Methane.h"
 #include "ui/Number.h"
 #include "windows/Units.h"
 
 namespace caloric {
 
 double inBasis(double perMole, Basis basis) {
-    return basis == Basis::PerMass ? perMole / units::kMolarMass : perMole;
+    return basis == Basis::PerMass ? perMole / methane::kMolarMass : perMole;
 }
 
 double switchedTo(Basis basis, double shown) {
-    return basis == Basis::PerMass ? shown / units::kMolarMass : shown * units::kMolarMass;
+    return basis == Basis::PerMass ? shown / methane::kMolarMass : shown * methane::kMolarMass;
 }
 
 QString switchedText(Basis basis, const QString& shown) {

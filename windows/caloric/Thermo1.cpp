@@ -20,74 +20,27 @@ const ui::WindowSpec kWindow{.title = "Thermodynamics CH4",
                              .height = 700,
                              .placement = ui::Placement::CentredOnActiveScreen};
 
+// The focus follows the work, as in the other caloric windows.
+constexpr const char* kFocusOrder[] = {"RadioButtonTP", "RadioButtonTV", "dataEntryT",  "Kelvin",
+                                       "Celsius",       "dataEntryPV",   "PushButton1", "calculate",
+                                       "Jmol",          "kJkg",          "Clear"};
+
 const StateStepWindow::Config kStateStep{
+    .modeGroup = {20, 110},
+    .clear = {390, 105},
+    .unitGroup = {360, 180},
+    .warning = {162, 515, 270, 35},
+    .focusOrder = kFocusOrder,
     .subTripleText = "sub-triple fluid conditions (solid CH4)",
     .lowestPressureTemperature = 90,
     .results = {"Result", "Result1"},
     .keepsLastDensity = true,
 };
 
-// The focus follows the work, as in the other caloric windows: mode, temperature and its unit,
-// the second variable, the step, "calculate", the unit of the results, "clear".
 // clang-format off
-const ui::Control kLayout[] = {
-    {.name = "Clear", .kind = Kind::PushButton, .left = 390, .top = 105, .width = 50,
-     .height = 25, .text = "clear", .fontSize = 14, .italic = true, .tabIndex = 11},
+const ui::Control kOwnControls[] = {
     {.name = "Definition", .kind = Kind::Label, .left = 20, .top = 20, .width = 200, .height = 25,
      .text = "Definition Energy", .fontSize = 16},
-    {.name = "Parameter", .kind = Kind::Label, .left = 20, .top = 360, .width = 130, .height = 25,
-     .text = "parameter", .fontSize = 16},
-    {.name = "dataEntryT", .kind = Kind::TextField, .left = 145, .top = 220, .width = 120,
-     .height = 25, .fontSize = 16, .tabIndex = 3},
-    {.name = "dataEntryPV", .kind = Kind::TextField, .left = 160, .top = 360, .width = 120,
-     .height = 25, .fontSize = 16, .tabIndex = 6},
-    {.name = "Parameter1", .kind = Kind::Label, .left = 20, .top = 460, .width = 130,
-     .height = 25, .text = "parameter", .fontSize = 16},
-    {.name = "Unit1", .kind = Kind::Label, .left = 290, .top = 460, .width = 75, .height = 25,
-     .text = "unit", .fontSize = 16},
-    {.name = "PushButton1", .kind = Kind::PushButton, .left = 135, .top = 415, .width = 171,
-     .height = 25, .text = "calculation", .fontSize = 14, .tabIndex = 7},
-    {.name = "Line1", .kind = Kind::Line, .left = 20, .top = 560, .width = 420, .height = 0},
-    {.name = "GroupBox1", .kind = Kind::GroupBox, .left = 20, .top = 110, .width = 292,
-     .height = 95, .text = "Select Parameters", .fontSize = 16, .italic = true},
-    {.name = "RadioButtonTP", .kind = Kind::RadioButton, .left = 40, .top = 139, .width = 250,
-     .height = 25, .text = " Temperature and Pressure", .fontSize = 14, .parent = "GroupBox1",
-     .tabIndex = 1},
-    {.name = "RadioButtonTV", .kind = Kind::RadioButton, .left = 40, .top = 169, .width = 250,
-     .height = 25, .text = " Temperature and Molar Volume", .fontSize = 14,
-     .parent = "GroupBox1", .tabIndex = 2},
-    {.name = "Unit0", .kind = Kind::Label, .left = 290, .top = 360, .width = 75, .height = 25,
-     .text = "unit", .fontSize = 16},
-    {.name = "ResultPV", .kind = Kind::Label, .left = 160, .top = 460, .width = 120, .height = 25,
-     .fontSize = 16},
-    {.name = "Rectangle1", .kind = Kind::Rectangle, .left = 20, .top = 260, .width = 330,
-     .height = 85},
-    {.name = "sat1", .kind = Kind::Label, .left = 30, .top = 265, .width = 312, .height = 40,
-     .text = "Saturation properties below critical point (190.564 K)\rLimits to molar volumes:",
-     .fontSize = 12, .parent = "Rectangle1", .multiline = true},
-    {.name = "satliq", .kind = Kind::Label, .left = 40, .top = 300, .width = 266, .height = 20,
-     .text = "liquid", .fontSize = 12, .colour = ui::kRed, .parent = "Rectangle1"},
-    {.name = "satvap", .kind = Kind::Label, .left = 40, .top = 320, .width = 266, .height = 20,
-     .text = "vapour", .fontSize = 12, .colour = ui::kRed, .parent = "Rectangle1"},
-    {.name = "Temperature", .kind = Kind::Label, .left = 20, .top = 220, .width = 119,
-     .height = 25, .text = "Temperature", .fontSize = 16},
-    {.name = "StaticText1", .kind = Kind::Label, .left = 275, .top = 220, .width = 80,
-     .height = 25, .text = "Kelvin", .fontSize = 16},
-    {.name = "GroupBox2", .kind = Kind::GroupBox, .left = 360, .top = 180, .width = 80,
-     .height = 65, .text = "unit", .fontSize = 14, .italic = true},
-    {.name = "Kelvin", .kind = Kind::RadioButton, .left = 367, .top = 200, .width = 70,
-     .height = 20, .text = " Kelvin", .fontSize = 12, .chosen = true, .parent = "GroupBox2",
-     .tabIndex = 4},
-    {.name = "Celsius", .kind = Kind::RadioButton, .left = 367, .top = 220, .width = 70,
-     .height = 20, .text = " ˚Celsius", .fontSize = 12, .parent = "GroupBox2", .tabIndex = 5},
-    {.name = "Density1", .kind = Kind::Label, .left = 160, .top = 385, .width = 280, .height = 20,
-     .text = "corresponding density", .fontSize = 12},
-    {.name = "Density2", .kind = Kind::Label, .left = 160, .top = 485, .width = 280, .height = 20,
-     .text = "corresponding density", .fontSize = 12},
-    {.name = "warning", .kind = Kind::Label, .left = 162, .top = 515, .width = 270, .height = 35,
-     .fontSize = 12, .colour = ui::kRed, .multiline = true},
-    {.name = "calculate", .kind = Kind::PushButton, .left = 30, .top = 520, .width = 105,
-     .height = 30, .text = "calculate", .fontSize = 18, .isDefault = true, .tabIndex = 8},
     {.name = "TextFunc2", .kind = Kind::Label, .left = 20, .top = 625, .width = 125, .height = 25,
      .text = "Internal Energy", .fontSize = 16},
     {.name = "Result", .kind = Kind::Label, .left = 170, .top = 570, .width = 110, .height = 25,
@@ -103,10 +56,9 @@ const ui::Control kLayout[] = {
     {.name = "GroupBox3", .kind = Kind::GroupBox, .left = 355, .top = 575, .width = 80,
      .height = 65, .text = "unit", .fontSize = 14, .italic = true},
     {.name = "Jmol", .kind = Kind::RadioButton, .left = 362, .top = 595, .width = 70,
-     .height = 20, .text = " J/mol", .fontSize = 12, .chosen = true, .parent = "GroupBox3",
-     .tabIndex = 9},
+     .height = 20, .text = " J/mol", .fontSize = 12, .chosen = true, .parent = "GroupBox3"},
     {.name = "kJkg", .kind = Kind::RadioButton, .left = 362, .top = 615, .width = 70,
-     .height = 20, .text = " kJ/kg", .fontSize = 12, .parent = "GroupBox3", .tabIndex = 10},
+     .height = 20, .text = " kJ/kg", .fontSize = 12, .parent = "GroupBox3"},
     {.name = "StaticText13", .kind = Kind::Label, .left = 40, .top = 595, .width = 287,
      .height = 20, .fontSize = 12, .multiline = true},
     {.name = "StaticText14", .kind = Kind::Label, .left = 40, .top = 650, .width = 330,
@@ -154,7 +106,7 @@ constexpr FunctionTexts kFunctions[] = {
 
 }  // namespace
 
-Thermo1::Thermo1() : StateStepWindow(kWindow, kLayout, kStateStep) {
+Thermo1::Thermo1() : StateStepWindow(kWindow, kStateStep, kOwnControls) {
     onPress("calculate", [this] { calculate_Action(); });
     onChoose("Jmol", [this] { Jmol_Action(); });
     onChoose("kJkg", [this] { kJkg_Action(); });

@@ -17,74 +17,29 @@ const ui::WindowSpec kWindow{.title = "Joule-Thomson Coefficient and Speed of So
                              .height = 689,
                              .placement = ui::Placement::CentredOnActiveScreen};
 
+// The focus follows the work.
+constexpr const char* kFocusOrder[] = {"RadioButtonTP", "RadioButtonTV", "dataEntryT",
+                                       "Kelvin",        "Celsius",       "dataEntryPV",
+                                       "PushButton1",   "calculate",     "Clear"};
+
 const StateStepWindow::Config kStateStep{
+    .modeGroup = {20, 145},
+    .clear = {385, 145},
+    .unitGroup = {360, 220},
+    .warning = {162, 555, 270, 30},
+    .celsiusCaption = "˚Celsius",
+    .limitColour = ui::kOrangeRed,
+    .focusOrder = kFocusOrder,
     .subTripleText = "sub-triple fluid conditions (solid CH4)",
     .lowestPressureTemperature = 90,
     .results = {"Result", "Result1"},
     .keepsLastDensity = true,
 };
 
-// The focus follows the work: mode, temperature and its unit, the second variable, the step,
-// "calculate", "clear".
 // clang-format off
-const ui::Control kLayout[] = {
-    {.name = "Clear", .kind = Kind::PushButton, .left = 385, .top = 145, .width = 50, .height = 25,
-     .text = "clear", .fontSize = 14, .italic = true, .tabIndex = 9},
+const ui::Control kOwnControls[] = {
     {.name = "Definition", .kind = Kind::Label, .left = 20, .top = 20, .width = 141, .height = 25,
      .text = "Speed of Sound:", .fontSize = 16},
-    {.name = "Parameter", .kind = Kind::Label, .left = 20, .top = 395, .width = 130, .height = 25,
-     .text = "parameter", .fontSize = 16},
-    {.name = "dataEntryT", .kind = Kind::TextField, .left = 145, .top = 255, .width = 120,
-     .height = 25, .fontSize = 16, .tabIndex = 3},
-    {.name = "dataEntryPV", .kind = Kind::TextField, .left = 160, .top = 395, .width = 120,
-     .height = 25, .fontSize = 16, .tabIndex = 6},
-    {.name = "Parameter1", .kind = Kind::Label, .left = 20, .top = 495, .width = 130,
-     .height = 25, .text = "parameter", .fontSize = 16},
-    {.name = "Unit1", .kind = Kind::Label, .left = 290, .top = 495, .width = 75, .height = 25,
-     .text = "unit", .fontSize = 16},
-    {.name = "PushButton1", .kind = Kind::PushButton, .left = 135, .top = 450, .width = 171,
-     .height = 25, .text = "calculation", .fontSize = 14, .tabIndex = 7},
-    {.name = "Line1", .kind = Kind::Line, .left = 20, .top = 595, .width = 420, .height = 0},
-    {.name = "GroupBox1", .kind = Kind::GroupBox, .left = 20, .top = 145, .width = 292,
-     .height = 95, .text = "Select Parameters", .fontSize = 16, .italic = true},
-    {.name = "RadioButtonTP", .kind = Kind::RadioButton, .left = 40, .top = 174, .width = 250,
-     .height = 25, .text = " Temperature and Pressure", .fontSize = 14, .parent = "GroupBox1",
-     .tabIndex = 1},
-    {.name = "RadioButtonTV", .kind = Kind::RadioButton, .left = 40, .top = 204, .width = 250,
-     .height = 25, .text = " Temperature and Molar Volume", .fontSize = 14,
-     .parent = "GroupBox1", .tabIndex = 2},
-    {.name = "Unit0", .kind = Kind::Label, .left = 290, .top = 395, .width = 75, .height = 25,
-     .text = "unit", .fontSize = 16},
-    {.name = "ResultPV", .kind = Kind::Label, .left = 160, .top = 495, .width = 120, .height = 25,
-     .fontSize = 16},
-    {.name = "Rectangle1", .kind = Kind::Rectangle, .left = 20, .top = 295, .width = 330,
-     .height = 85},
-    {.name = "sat1", .kind = Kind::Label, .left = 30, .top = 300, .width = 312, .height = 40,
-     .text = "Saturation properties below critical point (190.564 K)\rLimits to molar volumes:",
-     .fontSize = 12, .parent = "Rectangle1", .multiline = true},
-    {.name = "satliq", .kind = Kind::Label, .left = 40, .top = 335, .width = 266, .height = 20,
-     .text = "liquid", .fontSize = 12, .colour = ui::kOrangeRed, .parent = "Rectangle1"},
-    {.name = "satvap", .kind = Kind::Label, .left = 40, .top = 355, .width = 266, .height = 20,
-     .text = "vapour", .fontSize = 12, .colour = ui::kOrangeRed, .parent = "Rectangle1"},
-    {.name = "Temperature", .kind = Kind::Label, .left = 20, .top = 255, .width = 119,
-     .height = 25, .text = "Temperature", .fontSize = 16},
-    {.name = "StaticText1", .kind = Kind::Label, .left = 275, .top = 255, .width = 80,
-     .height = 25, .text = "Kelvin", .fontSize = 16},
-    {.name = "GroupBox2", .kind = Kind::GroupBox, .left = 360, .top = 220, .width = 80,
-     .height = 65, .text = "unit", .fontSize = 14, .italic = true},
-    {.name = "Kelvin", .kind = Kind::RadioButton, .left = 367, .top = 240, .width = 70,
-     .height = 20, .text = " Kelvin", .fontSize = 12, .chosen = true, .parent = "GroupBox2",
-     .tabIndex = 4},
-    {.name = "Celsius", .kind = Kind::RadioButton, .left = 367, .top = 260, .width = 70,
-     .height = 20, .text = "˚Celsius", .fontSize = 12, .parent = "GroupBox2", .tabIndex = 5},
-    {.name = "Density1", .kind = Kind::Label, .left = 160, .top = 420, .width = 280, .height = 20,
-     .text = "corresponding density", .fontSize = 12},
-    {.name = "Density2", .kind = Kind::Label, .left = 160, .top = 520, .width = 280, .height = 20,
-     .text = "corresponding density", .fontSize = 12},
-    {.name = "warning", .kind = Kind::Label, .left = 162, .top = 555, .width = 270, .height = 30,
-     .fontSize = 12, .colour = ui::kRed, .multiline = true},
-    {.name = "calculate", .kind = Kind::PushButton, .left = 30, .top = 555, .width = 105,
-     .height = 30, .text = "calculate", .fontSize = 18, .isDefault = true, .tabIndex = 8},
     {.name = "Result", .kind = Kind::Label, .left = 250, .top = 605, .width = 100, .height = 25,
      .fontSize = 16},
     {.name = "Textfunc", .kind = Kind::Label, .left = 40, .top = 605, .width = 200, .height = 25,
@@ -108,7 +63,7 @@ const ui::Control kLayout[] = {
 
 }  // namespace
 
-Thermo3::Thermo3() : PropertyPairWindow(kWindow, kLayout, kStateStep) {}
+Thermo3::Thermo3() : PropertyPairWindow(kWindow, kStateStep, kOwnControls) {}
 
 Thermo3* Thermo3::instance() {
     return ui::sharedInstance<Thermo3>();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/Methane.h"
 #include "resources/Pictures.h"
 #include "ui/Controls.h"
 #include "ui/Number.h"
@@ -328,7 +329,7 @@ void BubbleDewPoint::showPhases(const Result& r) {
     for (const auto& c : columns) {
         label(c.volume)->setText(ui::numberText(c.phase.volume));
         if (c.phase.volume > 0) {
-            label(c.density)->setText(ui::numberText(units::kMolarMass / c.phase.volume));
+            label(c.density)->setText(ui::numberText(methane::kMolarMass / c.phase.volume));
         } else {
             label(c.density)->clear();
         }
@@ -425,10 +426,8 @@ void BubbleDewPoint::calculate_Action() {
         label("ResultText")->setText("Note: select a homogenization parameter");
     } else if (mode != Mode::None && (simple || equality)) {
         // The pressure is read in MPa whatever the unit radios say.
-        double value = ui::parseNumber(field("dataEntry")->text());
-        if (temperatureGiven && radio("Celsius")->isChecked()) {
-            value = units::kelvinFromCelsius(value);
-        }
+        const double value = temperatureGiven ? units::typedKelvin(*this, "dataEntry")
+                                              : ui::parseNumber(field("dataEntry")->text());
         const Given given = temperatureGiven ? Given::Temperature : Given::Pressure;
         if (simple) {
             runSimpleCorrelation(given, value, mode);

@@ -171,14 +171,7 @@ void LiquidVapourEq::calculate_Action() {
     const double thCelsius = ui::parseNumber(label("nummerTh")->text());
     const bool thShown = thCelsius != 0;
     const double Th = units::kelvinFromCelsius(thCelsius);
-    double T = 0;
-    const double typed = ui::parseNumber(field("DataEntryT")->text());
-    if (radio("Celsius")->isChecked()) {
-        T = units::kelvinFromCelsius(typed);
-    }
-    if (radio("Kelvin")->isChecked()) {
-        T = typed;
-    }
+    const double T = units::typedKelvin(*this, "DataEntryT");
 
     const bool simple = radio("Simple")->isChecked();
     const bool equality = radio("equality")->isChecked();
@@ -218,9 +211,9 @@ void LiquidVapourEq::calculate_Action() {
 void LiquidVapourEq::showPhases(double V, double liquid, double vapour, const char* noDensity) {
     label("MolarV1")->setText(ui::numberText(liquid));
     label("MolarV2")->setText(ui::numberText(vapour));
-    label("Dens1")->setText(liquid > 0 ? ui::numberText(units::kMolarMass / liquid)
+    label("Dens1")->setText(liquid > 0 ? ui::numberText(methane::kMolarMass / liquid)
                                        : QString::fromUtf8(noDensity));
-    label("Dens2")->setText(vapour > 0 ? ui::numberText(units::kMolarMass / vapour)
+    label("Dens2")->setText(vapour > 0 ? ui::numberText(methane::kMolarMass / vapour)
                                        : QString::fromUtf8(noDensity));
     QLabel* frac1 = label("frac1");
     if (const auto fraction = phasesplit::liquidFraction(V, liquid, vapour)) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "ui/Controls.h"
 #include "ui/Number.h"
 #include "windows/Units.h"
@@ -83,7 +84,7 @@ void Isochore::Event_Activate() {
     const double v = Globals::MolarVol;
     label("ResultV")->setText(ui::numberText(v));
     // No guard: a molar volume of 0 shows an infinite density.
-    label("ResultV1")->setText(ui::numberText(units::kMolarMass / v));
+    label("ResultV1")->setText(ui::numberText(methane::kMolarMass / v));
     label("StaticText3")->setText("cm³/mol");
     label("StaticText9")->setText("g/cm³");
     label("filename0")->clear();

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "ui/Number.h"
 #include "windows/Units.h"
 
@@ -30,7 +31,7 @@ QString fileName(double v) {
 }
 
 QByteArray fileContent(double v, const std::vector<double>& celsius) {
-    const double density = v > 0 ? units::kMolarMass / v : 0;
+    const double density = v > 0 ? methane::kMolarMass / v : 0;
     QString text =
         "Gas: CH4\n"
         "reference: Rarozovu and Zaraza (1991)\n"

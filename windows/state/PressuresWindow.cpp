@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "resources/Pictures.h"
 #include "ui/Number.h"
 #include "windows/DensityText.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
+using methane::kCriticalTemperature;
 using ui::Kind;
 
-constexpr double kCriticalTemperature = 190.564;  // K
 // Below these the equation of state is not evaluated.
 constexpr double kLowestMolarVolume = 15;  // cm³/mol
 constexpr double kLowestTemperature = 85;  // K
@@ -95,17 +96,6 @@ void PressuresWindow::clearResult() {
     label("warning")->clear();
 }
 
-// The field holds Celsius or Kelvin after the unit chosen; Globals keeps Kelvin.
-void PressuresWindow::readTemperature() {
-    const double typed = ui::parseNumber(field("dataEntry1")->text());
-    if (radio("Celsius")->isChecked()) {
-        Globals::TempKelvin = units::kelvinFromCelsius(typed);
-    }
-    if (radio("Kelvin")->isChecked()) {
-        Globals::TempKelvin = typed;
-    }
-}
-
 void PressuresWindow::dataEntry_TextChange() {
     const double v = ui::parseNumber(field("dataEntry")->text());
     Globals::MolarVol = v;
@@ -114,7 +104,7 @@ void PressuresWindow::dataEntry_TextChange() {
 }
 
 void PressuresWindow::dataEntry1_TextChange() {
-    readTemperature();
+    Globals::TempKelvin = units::typedKelvin(*this, "dataEntry1");
     const double t = Globals::TempKelvin;
     if (t < kCriticalTemperature) {
         const double vapour = Globals::SaturationV(0, t);
@@ -131,7 +121,7 @@ void PressuresWindow::dataEntry1_TextChange() {
 }
 
 void PressuresWindow::calculate_Action() {
-    readTemperature();
+    Globals::TempKelvin = units::typedKelvin(*this, "dataEntry1");
     const double t = Globals::TempKelvin;
     const double v = ui::parseNumber(field("dataEntry")->text());
     Globals::MolarVol = v;

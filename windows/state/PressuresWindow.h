@@ -24,6 +24,5 @@ class PressuresWindow : public ui::Window {
     void Event_Activate() override;
 
   private:
-    void readTemperature();
     void clearResult();
 };

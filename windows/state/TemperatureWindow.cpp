@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "resources/Pictures.h"
 #include "ui/Number.h"
 #include "windows/DensityText.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
+using methane::kCriticalPressure;
 using ui::Kind;
 
-// This window divides sub- from super-critical pressures here, a little below the 4.5992 MPa
-// of the saturation formula at the critical temperature.
-constexpr double kCriticalPressure = 4.5922;  // MPa
 constexpr double kSuperCriticalStart = 800;   // K
 constexpr double kSaturationStartOffset = 1;  // K
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "resources/Pictures.h"
 #include "ui/Number.h"
 #include "windows/Units.h"
@@ -13,10 +14,9 @@
 
 namespace {
 
+using methane::kCriticalTemperature;
+using methane::kGasConstant;
 using ui::Kind;
-
-constexpr double kCriticalTemperature = 190.564;  // K
-constexpr double kGasConstant = 8.31451;          // J/(mol K); R T / P is in cm³/mol
 
 const ui::WindowSpec kWindow{.title = "Molar Volume CH4", .width = 460, .height = 545};
 
@@ -131,12 +131,6 @@ void VolumeWindow::clearResult() {
     label("warning")->clear();
 }
 
-// The field holds Kelvin or ˚Celsius after the unit chosen; the result is in kelvin.
-double VolumeWindow::typedTemperature() const {
-    const double typed = ui::parseNumber(field("dataEntryT")->text());
-    return radio("Celsius")->isChecked() ? units::kelvinFromCelsius(typed) : typed;
-}
-
 void VolumeWindow::dataEntryP_TextChange() {
     clearResult();
     Globals::PresMPa = ui::parseNumber(field("dataEntryP")->text());
@@ -144,7 +138,7 @@ void VolumeWindow::dataEntryP_TextChange() {
 
 void VolumeWindow::dataEntryT_TextChange() {
     clearResult();
-    Globals::TempKelvin = typedTemperature();
+    Globals::TempKelvin = units::typedKelvin(*this, "dataEntryT");
 }
 
 void VolumeWindow::dataEntryV_TextChange() {
@@ -152,7 +146,7 @@ void VolumeWindow::dataEntryV_TextChange() {
 }
 
 void VolumeWindow::calculate_Action() {
-    const double t = typedTemperature();
+    const double t = units::typedKelvin(*this, "dataEntryT");
     Globals::TempKelvin = t;
     const double p = ui::parseNumber(field("dataEntryP")->text());
     Globals::PresMPa = p;
@@ -166,7 +160,7 @@ void VolumeWindow::calculate_Action() {
     const double v = Globals::Rarozovu_Volume(t, p, start);
     if (v > 0) {
         label("Result")->setText(ui::numberText(v));
-        label("DensityResult")->setText(ui::numberText(units::kMolarMass / v));
+        label("DensityResult")->setText(ui::numberText(methane::kMolarMass / v));
     } else {
         m_firstApproach.reportFailure();
     }

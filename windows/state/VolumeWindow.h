@@ -29,7 +29,6 @@ class VolumeWindow : public ui::Window {
     void Event_Activate() override;
 
   private:
-    double typedTemperature() const;
     void clearResult();
 
     FirstApproach m_firstApproach;

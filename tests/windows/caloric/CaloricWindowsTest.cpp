@@ -13,7 +13,7 @@
 
 #include "core/Globals.h"
 #include "resources/Pictures.h"
-#include "tests/windows/caloric/CaloricWindowTest.h"
+#include "tests/support/StateStepTest.h"
 #include "ui/Controls.h"
 #include "ui/Window.h"
 #include "windows/caloric/Thermo2.h"
@@ -22,12 +22,12 @@
 
 namespace {
 
-using caloric_test::num;
 using testing_support::find;
+using testing_support::kWarnCalculate;
+using testing_support::liquidLimit;
+using testing_support::num;
 using testing_support::type;
-
-const char* const kWarnCalculate =
-    "warning: put a number for temperature, molar volume, and pressure";
+using testing_support::vapourLimit;
 
 struct WindowCase {
     const char* name;
@@ -80,11 +80,11 @@ const WindowCase kWindows[] = {
      &Globals::Rarozovu_JouleThomson},
 };
 
-class CaloricWindows : public caloric_test::CaloricWindowTest,
+class CaloricWindows : public testing_support::StateStepTest,
                        public ::testing::WithParamInterface<WindowCase> {
   protected:
     void SetUp() override {
-        CaloricWindowTest::SetUp();
+        StateStepTest::SetUp();
         openWindow(GetParam().instance());
     }
 };
@@ -102,7 +102,7 @@ TEST_P(CaloricWindows, OpenAsStored) {
     EXPECT_FALSE(radio("RadioButtonTV")->isChecked());
     EXPECT_TRUE(radio("Kelvin")->isChecked());
     EXPECT_EQ(radio("Celsius")->text().toStdString(), c.celsiusCaption);
-    EXPECT_EQ(find<QPushButton>(window, "PushButton1")->text(), "calculation");
+    EXPECT_EQ(button("PushButton1")->text(), "calculation");
     EXPECT_EQ(text("satliq"), "liquid");
     EXPECT_EQ(text("satvap"), "vapour");
     EXPECT_EQ(ui::textColour(find<QLabel>(window, "satliq")), c.limitColour);
@@ -125,8 +125,8 @@ TEST_P(CaloricWindows, TabFollowsTheOrderOfTheWork) {
         {radio("RadioButtonTP"), temperature()},
         {temperature(), radio("Kelvin")},
         {radio("Kelvin"), second()},
-        {second(), find<QPushButton>(window, "PushButton1")},
-        {find<QPushButton>(window, "PushButton1"), find<QPushButton>(window, "calculate")},
+        {second(), button("PushButton1")},
+        {button("PushButton1"), button("calculate")},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.from->objectName().toStdString());
@@ -142,8 +142,8 @@ TEST_P(CaloricWindows, BelowTheTriplePointShowTheirOwnText) {
     EXPECT_EQ(text("satliq"), GetParam().subTriple);
     EXPECT_EQ(text("satvap"), "");
     type(temperature(), "90.6941");
-    EXPECT_EQ(text("satliq"), "liquid = " + num(Globals::SaturationV(1, 90.6941)) + " cm³/mol");
-    EXPECT_EQ(text("satvap"), "vapour = " + num(Globals::SaturationV(0, 90.6941)) + " cm³/mol");
+    EXPECT_EQ(text("satliq"), liquidLimit(90.6941));
+    EXPECT_EQ(text("satvap"), vapourLimit(90.6941));
 }
 
 // From the window's lowest temperature up (typed in either unit) the step computes the pressure;

@@ -14,9 +14,9 @@
 
 #include "app/Selection.h"
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "resources/Pictures.h"
-#include "tests/support/WindowTest.h"
-#include "tests/windows/caloric/CaloricWindowTest.h"
+#include "tests/support/StateStepTest.h"
 #include "ui/Controls.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
@@ -24,17 +24,16 @@
 
 namespace {
 
-using caloric_test::num;
 using testing_support::click;
 using testing_support::find;
+using testing_support::kWarnCalculate;
+using testing_support::num;
 using testing_support::openAndWait;
 using testing_support::pressReturn;
 using testing_support::type;
 
-constexpr double kMolarMass = 16.0428;
+using methane::kMolarMass;
 constexpr double kAnchorVolume = 24746.829202845736;  // cm³/mol, 298.15 K and 0.1 MPa
-const char* const kWarnCalculate =
-    "warning: put a number for temperature, molar volume, and pressure";
 const char* const kCanvases[] = {"CanvasEnergy", "CanvasEnthalpy", "CanvasEntropy",
                                  "CanvasHelmholtz", "CanvasGibbs"};
 
@@ -87,7 +86,7 @@ double onAnchoredScale(const Function& f, double t, double v) {
     return f.choice == 1 ? (f.anchor + x) - atAnchor : (x - atAnchor) + f.anchor;
 }
 
-class Thermo1Test : public caloric_test::CaloricWindowTest {
+class Thermo1Test : public testing_support::StateStepTest {
   protected:
     // Opens the window as the Procedures window does after storing `choice`.
     void open(std::int64_t choice) {
@@ -134,14 +133,9 @@ TEST_F(Thermo1Test, OpensAsStored) {
     EXPECT_EQ(Thermo1::instance(), window);
 
     // The focus follows the work, the temperature before the second variable.
-    QWidget* const order[] = {radio("RadioButtonTP"),
-                              temperature(),
-                              radio("Kelvin"),
-                              second(),
-                              find<QPushButton>(window, "PushButton1"),
-                              find<QPushButton>(window, "calculate"),
-                              radio("Jmol"),
-                              find<QPushButton>(window, "Clear")};
+    QWidget* const order[] = {
+        radio("RadioButtonTP"), temperature(),       radio("Kelvin"), second(),
+        button("PushButton1"),  button("calculate"), radio("Jmol"),   button("Clear")};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         SCOPED_TRACE(order[i - 1]->objectName().toStdString());
         order[i - 1]->setFocus();

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/Globals.h"
-#include "tests/windows/caloric/CaloricWindowTest.h"
+#include "core/Methane.h"
+#include "tests/support/StateStepTest.h"
 #include "windows/caloric/Thermo2.h"
 
 namespace {
 
-using caloric_test::num;
+using testing_support::num;
 
-constexpr double kMolarMass = 16.0428;  // g/mol
+using methane::kMolarMass;
 
 // The text of a shown value after a switch, as the user would work it out from the shown text.
 std::string toPerMass(const std::string& shown) {
@@ -23,10 +24,10 @@ std::string toPerMole(const std::string& shown) {
     return num(ui::parseNumber(QString::fromStdString(shown)) * kMolarMass);
 }
 
-class Thermo2Test : public caloric_test::CaloricWindowTest {
+class Thermo2Test : public testing_support::StateStepTest {
   protected:
     void SetUp() override {
-        CaloricWindowTest::SetUp();
+        StateStepTest::SetUp();
         openWindow(Thermo2::instance());
     }
     void expectUnit(const char* unit) {
@@ -163,7 +164,7 @@ TEST_F(Thermo2Test, SwitchingConvertsEachRowOnItsOwn) {
 TEST_F(Thermo2Test, TheUnitChoiceStaysWithTheWindow) {
     choose("kJkg");
     complete("RadioButtonTP", "300", "5");
-    testing_support::click(testing_support::find<QPushButton>(window, "Clear"));
+    clear();
     choose("RadioButtonTV");
     testing_support::openAndWait(Thermo2::instance());
     EXPECT_TRUE(radio("kJkg")->isChecked());

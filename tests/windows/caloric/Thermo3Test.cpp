@@ -4,17 +4,17 @@
 #include <ostream>
 
 #include "core/Globals.h"
-#include "tests/windows/caloric/CaloricWindowTest.h"
+#include "tests/support/StateStepTest.h"
 #include "windows/caloric/Thermo3.h"
 
 namespace {
 
-using caloric_test::num;
+using testing_support::num;
 
-class Thermo3Test : public caloric_test::CaloricWindowTest {
+class Thermo3Test : public testing_support::StateStepTest {
   protected:
     void SetUp() override {
-        CaloricWindowTest::SetUp();
+        StateStepTest::SetUp();
         openWindow(Thermo3::instance());
     }
 };

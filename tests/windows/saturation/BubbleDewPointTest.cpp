@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "resources/Pictures.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Controls.h"
@@ -24,7 +25,7 @@ using testing_support::openAndWait;
 using testing_support::pressReturn;
 using testing_support::type;
 
-constexpr double kCriticalVolume = 98.62781261527111;  // cm³/mol
+using methane::kCriticalVolume;
 
 const QString kOnCurveNote =
     "Phase within red rectangle illustrate homogenization conditions, whereas the other phase is "
@@ -51,7 +52,7 @@ struct Choices {
 QStringList phaseTable(double liquidVolume, double liquidFugacity, double vapourVolume,
                        double vapourFugacity) {
     auto density = [](double v) {
-        return v > 0 ? ui::numberText(units::kMolarMass / v) : QString();
+        return v > 0 ? ui::numberText(methane::kMolarMass / v) : QString();
     };
     return {ui::numberText(liquidVolume), density(liquidVolume), ui::numberText(liquidFugacity),
             ui::numberText(vapourVolume), density(vapourVolume), ui::numberText(vapourFugacity)};

@@ -7,6 +7,7 @@
 
 #include "calc/PhaseSplit.h"
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
@@ -295,7 +296,7 @@ TEST_F(LiquidVapourEqTest, SimpleCorrelationTakesTheSaturationFormula) {
 // tolerance; near the critical point the second start lies beyond the liquid spinodal and moves
 // towards the first.
 TEST_F(LiquidVapourEqTest, FugacityEqualityFindsEqualFugacities) {
-    constexpr double kCriticalVolume = 98.62781261527111;
+    using methane::kCriticalVolume;
     for (const char* T : {"91.7", "100", "120", "150", "190.5"}) {
         SCOPED_TRACE(T);
         run("98.6", "equality", false, T);

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "core/Globals.h"
-#include "tests/support/WindowTest.h"
+#include "core/Methane.h"
+#include "tests/support/StateStepTest.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
 #include "windows/Units.h"
@@ -18,64 +19,34 @@
 
 namespace {
 
-using testing_support::click;
+using testing_support::density;
 using testing_support::find;
+using testing_support::kWarnCalculate;
+using testing_support::kWarnPressure;
+using testing_support::kWarnVolume;
+using testing_support::liquidLimit;
+using testing_support::num;
 using testing_support::pressReturn;
 using testing_support::type;
+using testing_support::vapourLimit;
 
-constexpr double kCriticalVolume = 98.62781261527111;
-const char* const kWarnPressure = "warning: put a number for temperature and pressure";
-const char* const kWarnVolume = "warning: put a number for temperature and molar volume";
-const char* const kWarnCalculate =
-    "warning: put a number for temperature, molar volume, and pressure";
+using methane::kCriticalVolume;
 
-std::string num(double value) {
-    return ui::numberText(value).toStdString();
-}
-std::string density(double molarVolume) {
-    return "corresponding density = " + num(16.0428 / molarVolume) + " g/cm³";
-}
-std::string liquidLimit(double t) {
-    return "liquid = " + num(Globals::SaturationV(1, t)) + " cm³/mol";
-}
-std::string vapourLimit(double t) {
-    return "vapour = " + num(Globals::SaturationV(0, t)) + " cm³/mol";
-}
-
-class FugacityWindowTest : public testing_support::WindowTest {
+class FugacityWindowTest : public testing_support::StateStepTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        window = FugacityWindow::instance();
-        testing_support::openAndWait(window);
+        StateStepTest::SetUp();
+        openWindow(FugacityWindow::instance());
     }
-    QLineEdit* temperature() { return find<QLineEdit>(window, "dataEntryT"); }
-    QLineEdit* second() { return find<QLineEdit>(window, "dataEntryPV"); }
-    std::string text(const char* name) { return find<QLabel>(window, name)->text().toStdString(); }
-    void choose(const char* radio) { click(find<QRadioButton>(window, radio)); }
-    void step() { click(find<QPushButton>(window, "PushButton1")); }
-    void calculate() { click(find<QPushButton>(window, "calculate")); }
-    // Chooses the mode, types both fields (temperature in Kelvin unless chosen otherwise before)
-    // and runs the state-variable step.
-    void complete(const char* mode, const char* t, const char* x) {
-        if (!find<QRadioButton>(window, mode)->isChecked()) {
-            choose(mode);
-        }
-        type(temperature(), t);
-        type(second(), x);
-        step();
-    }
-
-    FugacityWindow* window = nullptr;
 };
 
 TEST_F(FugacityWindowTest, OpensAsStoredWithNoParameterMode) {
     EXPECT_EQ(window->windowTitle(), "Fugacities CH4");
     EXPECT_EQ(window->content()->size(), QSize(465, 660));
-    EXPECT_FALSE(find<QRadioButton>(window, "RadioButtonTP")->isChecked());
-    EXPECT_FALSE(find<QRadioButton>(window, "RadioButtonTV")->isChecked());
-    EXPECT_TRUE(find<QRadioButton>(window, "Kelvin")->isChecked());
-    EXPECT_EQ(find<QPushButton>(window, "PushButton1")->text(), "calculation");
+    EXPECT_FALSE(radio("RadioButtonTP")->isChecked());
+    EXPECT_FALSE(radio("RadioButtonTV")->isChecked());
+    EXPECT_TRUE(radio("Kelvin")->isChecked());
+    EXPECT_EQ(button("PushButton1")->text(), "calculation");
     EXPECT_EQ(text("sat1"),
               "Saturation properties below critical point (190.564 K)\nLimits to molar volumes:");
     EXPECT_EQ(text("satliq"), "liquid");
@@ -92,12 +63,12 @@ TEST_F(FugacityWindowTest, OpensAsStoredWithNoParameterMode) {
 TEST_F(FugacityWindowTest, TabGoesFromTheSecondFieldToTheStepAndFromTheTemperatureToItsUnit) {
     second()->setFocus();
     QTest::keyClick(second(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(window, "PushButton1"));
+    EXPECT_EQ(QApplication::focusWidget(), button("PushButton1"));
     temperature()->setFocus();
     QTest::keyClick(temperature(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), find<QRadioButton>(window, "Kelvin"));
-    find<QPushButton>(window, "Clear")->setFocus();
-    QTest::keyClick(find<QPushButton>(window, "Clear"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), radio("Kelvin"));
+    button("Clear")->setFocus();
+    QTest::keyClick(button("Clear"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), second());
 }
 
@@ -182,7 +153,7 @@ TEST_F(FugacityWindowTest, TheParameterModeNamesTheFieldsAndTheStep) {
         EXPECT_EQ(text("Unit0"), c.unit0);
         EXPECT_EQ(text("Parameter1"), c.parameter1);
         EXPECT_EQ(text("Unit1"), c.unit1);
-        EXPECT_EQ(find<QPushButton>(window, "PushButton1")->text().toStdString(), c.caption);
+        EXPECT_EQ(button("PushButton1")->text().toStdString(), c.caption);
         EXPECT_EQ(text("Density1"), c.density1);
         EXPECT_EQ(text("Density2"), c.density2);
     }
@@ -392,7 +363,7 @@ TEST_F(FugacityWindowTest, WithNoModeTheStepOnlyStoresTheTemperature) {
     EXPECT_EQ(Globals::PresMPa, 0);
     EXPECT_EQ(Globals::MolarVol, 0);
     EXPECT_EQ(text("ResultPV"), "");
-    EXPECT_EQ(find<QPushButton>(window, "PushButton1")->text(), "calculation");
+    EXPECT_EQ(button("PushButton1")->text(), "calculation");
 
     type(second(), "");
     Globals::TempKelvin = 1;
@@ -465,17 +436,6 @@ TEST_F(FugacityWindowTest, CalculateRefusesUntilAStepFollowsTheLastEdit) {
     }
 }
 
-TEST_F(FugacityWindowTest, DensityFollowsTheTypedMolarVolume) {
-    choose("RadioButtonTV");
-    type(second(), "12");
-    EXPECT_EQ(text("Density1"), "corresponding density = 1.3369 g/cm³");
-    type(second(), "");
-    EXPECT_EQ(text("Density1"), "corresponding density");
-    type(second(), "-12");
-    EXPECT_EQ(text("Density1"), "corresponding density");
-    EXPECT_EQ(text("Density2"), "");
-}
-
 TEST_F(FugacityWindowTest, AUnitChangeDiscardsTheTypedTemperature) {
     complete("RadioButtonTP", "150", "5");
     choose("Celsius");
@@ -504,7 +464,7 @@ TEST_F(FugacityWindowTest, ClearKeepsModeAndUnitAndEmptiesTheStatePoint) {
         complete(mode, "26.85", "100");
         calculate();
         ASSERT_NE(text("FugacityResult"), "");
-        click(find<QPushButton>(window, "Clear"));
+        clear();
         EXPECT_EQ(temperature()->text(), "");
         EXPECT_EQ(second()->text(), "");
         for (const char* name : {"ResultPV", "FugacityResult", "CoefficientResult", "warning"}) {
@@ -518,8 +478,8 @@ TEST_F(FugacityWindowTest, ClearKeepsModeAndUnitAndEmptiesTheStatePoint) {
         EXPECT_EQ(Globals::TempKelvin, 0);
         EXPECT_EQ(Globals::PresMPa, 0);
         EXPECT_EQ(Globals::MolarVol, 0);
-        EXPECT_TRUE(find<QRadioButton>(window, mode)->isChecked());
-        EXPECT_TRUE(find<QRadioButton>(window, "Celsius")->isChecked());
+        EXPECT_TRUE(radio(mode)->isChecked());
+        EXPECT_TRUE(radio("Celsius")->isChecked());
         EXPECT_EQ(text("StaticText1"), "˚Celsius");
         EXPECT_EQ(text("Parameter"), tp ? "Pressure" : "Molar Volume");
         calculate();

@@ -34,22 +34,6 @@ class PressuresWindowTest : public testing_support::WindowTest {
     PressuresWindow* window = nullptr;
 };
 
-TEST_F(PressuresWindowTest, TypingAMolarVolumeStoresItAndShowsTheDensity) {
-    type(volume(), "100");
-    EXPECT_EQ(Globals::MolarVol, 100);
-    EXPECT_EQ(text("Density"), "corresponding density = 160.428 kg/m³");
-
-    const struct {
-        const char* typed;
-        double stored;
-    } notPositive[] = {{"", 0}, {"0", 0}, {"-5", -5}, {"abc", 0}};
-    for (const auto& c : notPositive) {
-        type(volume(), c.typed);
-        EXPECT_EQ(Globals::MolarVol, c.stored) << c.typed;
-        EXPECT_EQ(text("Density"), "corresponding density") << c.typed;
-    }
-}
-
 TEST_F(PressuresWindowTest, LimitsToMolarVolumesShowOnlyBelowTheCriticalTemperature) {
     const QString liquid150 = ui::numberText(Globals::SaturationV(1, 150));
     const QString vapour150 = ui::numberText(Globals::SaturationV(0, 150));

@@ -57,21 +57,6 @@ TEST_F(TemperatureWindowBuild, IsBuiltHiddenAndShownByItsOpener) {
     EXPECT_EQ(window->content()->size(), QSize(470, 600));
 }
 
-TEST_F(TemperatureWindowTest, TypingAMolarVolumeStoresItAndShowsTheDensity) {
-    type(volume(), "100");
-    EXPECT_EQ(Globals::MolarVol, 100);
-    EXPECT_EQ(text("Density"), "corresponding density = 160.428 kg/m³");
-    const struct {
-        const char* typed;
-        double stored;
-    } notPositive[] = {{"", 0}, {"0", 0}, {"-5", -5}, {"abc", 0}};
-    for (const auto& c : notPositive) {
-        type(volume(), c.typed);
-        EXPECT_EQ(Globals::MolarVol, c.stored) << c.typed;
-        EXPECT_EQ(text("Density"), "corresponding density") << c.typed;
-    }
-}
-
 // The chosen first approach belongs to the molar volume and pressure it was chosen for.
 TEST_F(TemperatureWindowTest, EveryEditOfVolumeOrPressureUnchoosesTheFirstApproach) {
     enter("100", "20");

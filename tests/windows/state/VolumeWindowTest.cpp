@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Methane.h"
 #include "tests/support/WindowTest.h"
 #include "ui/Number.h"
 #include "ui/Window.h"
@@ -48,7 +49,7 @@ class VolumeWindowTest : public testing_support::WindowTest {
     void expectVolume(double v) {
         ASSERT_GT(v, 0);
         EXPECT_EQ(text("Result"), ui::numberText(v));
-        EXPECT_EQ(text("DensityResult"), ui::numberText(units::kMolarMass / v));
+        EXPECT_EQ(text("DensityResult"), ui::numberText(methane::kMolarMass / v));
         EXPECT_EQ(text("warning"), "");
     }
     void expectNoVolume() {

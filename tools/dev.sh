@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks, builds, and then starts the program (run) or runs
 # every test (test). Quiet and quick when everything is already there.
+#
+# tools/dev.sh test sanitize builds in build-sanitize with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the same tests there (all but the format check, which does
+# not depend on the build).
 set -euo pipefail
+# The program starts in the folder the command was given in: that is where its export writes.
+start_dir=$PWD
 cd "$(dirname "$0")/.."
+root=$PWD
 
 mode=${1:-}
-case "$mode" in
-    run | test) ;;
+variant=${2:-}
+case "$#:$mode:$variant" in
+    1:run: | 1:test: | 2:test:sanitize) ;;
     *)
-        echo "usage: tools/dev.sh run|test" >&2
+        echo "usage: tools/dev.sh run|test, or tools/dev.sh test sanitize" >&2
         exit 2
         ;;
 esac
@@ -31,17 +39,27 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIK_BUILD_GUI=ON >/dev/null
+options=(-DSOLVIK_SANITIZE=OFF)
+ctest_options=()
+if [ "$variant" = sanitize ]; then
+    build="build-sanitize"
+    options=(-DSOLVIK_SANITIZE=ON)
+    ctest_options=(--exclude-regex '^format$')
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIK_BUILD_GUI=ON \
+    "${options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 if [ "$mode" = test ]; then
     cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "${ctest_options[@]}"
     exit
 fi
 
+program=$root/$build/solvik-taval
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "no display found: start it with a virtual one, xvfb-run -s '-screen 0 1280x1024x24' $build/solvik-taval"
+    echo "no display found: start it with a virtual one, xvfb-run -s '-screen 0 1280x1024x24' $program"
     exit 1
 fi
-exec "$build/solvik-taval"
+cd "$start_dir"
+exec "$program"

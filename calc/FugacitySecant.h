@@ -41,6 +41,10 @@ inline constexpr int kSecondStartHalvings = 40;  // see run()
 inline constexpr double kNoiseResidual = 1e-10;  // of the vapour fugacity
 inline constexpr double kNoiseStep = 1e-9;       // relative step
 
+// With the pressure as the iterate, the second start is this times the first (the saturation
+// formula's vapour pressure): a little below it, on the vapour's side.
+inline constexpr double kSecondPressureStart = 0.999;
+
 // Near the triple point 1 + δ·φr_δ of the liquid is about 6e-4 and formed by cancellation, so
 // the liquid fugacity carries rounding noise of some 1e-11 of the pressure: the residual cannot
 // fall far enough for a relative step of 1e-12, and the secant would wander until its passes

@@ -15,8 +15,7 @@ using methane::kCriticalVolume;
 using methane::kTriplePointPressure;
 using methane::kTriplePointTemperature;
 
-// Second start of the secant: a little below the first.
-constexpr double kPressureStartFactor = 0.999;
+// With the temperature as the iterate, the second start is this far below the first.
 constexpr double kTemperatureStartOffset = 0.01;  // K
 
 // Both phases at the critical volume, with the fugacity there for both.
@@ -83,7 +82,7 @@ Result fugacityEquality(Given given, double value) {
         T = value;
         x0 = Globals::SaturationP(T);
         start0 = fugacitysecant::evaluate(T, x0);
-        x = kPressureStartFactor * x0;
+        x = fugacitysecant::kSecondPressureStart * x0;
         start1 = fugacitysecant::evaluate(T, x);
     } else {
         P = value;

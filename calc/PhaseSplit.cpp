@@ -10,7 +10,6 @@ namespace phasesplit {
 
 namespace {
 
-constexpr double kSecondStartFactor = 0.999;
 constexpr double kDamping = 0.5;
 
 }  // namespace
@@ -24,7 +23,7 @@ Phases simpleCorrelation(double T) {
 Equality fugacityEquality(double T) {
     const double p0 = Globals::SaturationP(T);
     const fugacitysecant::Evaluation at0 = fugacitysecant::evaluate(T, p0);
-    const double p1 = kSecondStartFactor * p0;
+    const double p1 = fugacitysecant::kSecondPressureStart * p0;
     const fugacitysecant::Evaluation at1 = fugacitysecant::evaluate(T, p1);
     const auto evaluateAt = [T](double p, double) { return fugacitysecant::evaluate(T, p); };
     const fugacitysecant::Run run = fugacitysecant::run(evaluateAt, kDamping, p0, at0, p1, at1);

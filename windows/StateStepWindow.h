@@ -9,10 +9,11 @@
 //
 // The frame builds its own controls, from the mode group down to "calculate" and the line below
 // it, each at the same place relative to the mode group (GroupBox1) in every window; its Config
-// holds what differs. A window derives from StateStepWindow (keeping Q_OBJECT), passes its spec,
-// its Config and the rows of its own controls, connects its "calculate" and whatever else is its
-// own, and in "calculate" refuses unless statePointComplete(), showing kIncompleteStatePoint in
-// `warning`, and otherwise evaluates at Globals::TempKelvin, PresMPa and MolarVol.
+// holds what differs. A window derives from StateStepWindow (keeping Q_OBJECT), passes its
+// WindowSpec, its Config and the rows of its own controls, connects its "calculate" and whatever
+// else is its own, and in "calculate" refuses unless statePointComplete(), showing
+// kIncompleteStatePoint in `warning`, and otherwise evaluates at Globals::TempKelvin, PresMPa and
+// MolarVol.
 #pragma once
 
 #include <QPoint>

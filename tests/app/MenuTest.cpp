@@ -88,7 +88,10 @@ class EditMenu : public testing_support::WindowTest {
         std::string enabled;
         for (QAction* action : edit->actions()) {
             if (!action->isSeparator() && action->isEnabled()) {
-                enabled += (enabled.empty() ? "" : " ") + action->objectName().toStdString();
+                if (!enabled.empty()) {
+                    enabled += ' ';
+                }
+                enabled += action->objectName().toStdString();
             }
         }
         if (item != nullptr) {

@@ -92,25 +92,29 @@ TEST_F(Procedures, EveryRadioButtonHasOneRoute) {
     EXPECT_EQ(std::string_view(Selection::routes()[0].radio), "MolarVolumes");
 }
 
-// Each procedure: choosing it stores its caloric value at once (a non-caloric one leaves the
-// earlier value), "next" stores it again and opens its window. The Procedures window stays open
-// with the choice kept.
+// Each procedure: choosing it stores its caloric value at once, "next" stores it again and opens
+// its window. A non-caloric procedure leaves the earlier caloric choice as it was, on choosing and
+// on "next", so an open Thermodynamics window goes on calculating its function. The Procedures
+// window stays open with the choice kept.
 TEST_F(Procedures, EachChoiceStoresItsValueAndOpensItsWindow) {
     for (const Procedure& p : kProcedures) {
         SCOPED_TRACE(p.radio);
         const Selection::Route* route = routeOf(p.radio);
         ASSERT_NE(route, nullptr);
         EXPECT_EQ(route->choice, p.choice);
+        // A caloric choice made earlier, other than this procedure's own.
+        const std::int64_t earlier = p.choice == 3 ? 2 : 3;
+        const std::int64_t expected = p.choice != 0 ? p.choice : earlier;
 
         openAndWait(window);
-        Globals::WindowChoice = 3;  // as if " Entropy (S)" had been chosen earlier
+        Globals::WindowChoice = earlier;
         click(window->radio(p.radio));
         EXPECT_TRUE(window->radio(p.radio)->isChecked());
-        EXPECT_EQ(Globals::WindowChoice, p.choice != 0 ? p.choice : 3);
+        EXPECT_EQ(Globals::WindowChoice, expected);
 
-        Globals::WindowChoice = 0;
+        Globals::WindowChoice = earlier;      // so that "next" must store a caloric value again
         pressReturn(window->radio(p.radio));  // "next" is the default button
-        EXPECT_EQ(Globals::WindowChoice, p.choice);
+        EXPECT_EQ(Globals::WindowChoice, expected);
         QWidget* opened = QApplication::activeWindow();
         EXPECT_TRUE(QTest::qWaitFor([&] {
             opened = QApplication::activeWindow();

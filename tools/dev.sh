@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks, builds, and then starts the program (run) or runs
-# every test (test). Quiet and quick when everything is already there.
+# Installs what a fresh Debian machine lacks, builds, and then starts the program (run: only the
+# program is built) or runs every test (test: everything is built). Quiet and quick when
+# everything is already there.
 #
 # tools/dev.sh test sanitize builds in build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the same tests there (all but the format check, which does
@@ -46,9 +47,12 @@ if [ "$variant" = sanitize ]; then
     options=(-DSOLVIK_SANITIZE=ON)
     ctest_options=(--exclude-regex '^format$')
 fi
+# The first start should not wait for the tests and the benchmark.
+targets=()
+[ "$mode" = run ] && targets=(--target solvik-taval)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIK_BUILD_GUI=ON \
     "${options[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 
 if [ "$mode" = test ]; then
     cd "$build"

@@ -5,7 +5,8 @@
 #
 # tools/dev.sh test sanitize builds in build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the same tests there (all but the format check, which does
-# not depend on the build).
+# not depend on the build). tools/dev.sh test release does the same in build-release at the
+# Release build type (-O3), where GCC sees, and warns of, more than at -O2.
 set -euo pipefail
 # The program starts in the folder the command was given in: that is where its export writes.
 start_dir=$PWD
@@ -15,9 +16,9 @@ root=$PWD
 mode=${1:-}
 variant=${2:-}
 case "$#:$mode:$variant" in
-    1:run: | 1:test: | 2:test:sanitize) ;;
+    1:run: | 1:test: | 2:test:sanitize | 2:test:release) ;;
     *)
-        echo "usage: tools/dev.sh run|test, or tools/dev.sh test sanitize" >&2
+        echo "usage: tools/dev.sh run|test, or tools/dev.sh test sanitize|release" >&2
         exit 2
         ;;
 esac
@@ -40,18 +41,26 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=build
-options=(-DSOLVIK_SANITIZE=OFF)
+build_type=RelWithDebInfo
+sanitize=OFF
+case "$variant" in
+    sanitize)
+        build=build-sanitize
+        sanitize=ON
+        ;;
+    release)
+        build=build-release
+        build_type=Release
+        ;;
+esac
+# A variant runs the tests once more; the format check does not depend on the build.
 ctest_options=()
-if [ "$variant" = sanitize ]; then
-    build="build-sanitize"
-    options=(-DSOLVIK_SANITIZE=ON)
-    ctest_options=(--exclude-regex '^format$')
-fi
+[ -n "$variant" ] && ctest_options=(--exclude-regex '^format$')
 # The first start should not wait for the tests and the benchmark.
 targets=()
 [ "$mode" = run ] && targets=(--target solvik-taval)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIK_BUILD_GUI=ON \
-    "${options[@]}" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DSOLVIK_BUILD_GUI=ON \
+    -DSOLVIK_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 
 if [ "$mode" = test ]; then
